@@ -1,0 +1,41 @@
+#include "commands.h"
+
+#include <cstdio>
+#include <string_view>
+
+namespace {
+
+struct Entry {
+    std::string_view name;
+    std::string_view usage;
+    ToolCommand run;
+};
+
+// One row per command; each command's code is in the file named after it.
+const Entry kCommands[] = {
+    {"", "", nullptr},
+};
+
+int usage()
+{
+    std::fputs("usage: tessaro-tool COMMAND ARGS...\ncommands:\n", stderr);
+    for (const auto& e : kCommands)
+        if (e.run)
+            std::fprintf(stderr, "  %.*s %.*s\n", static_cast<int>(e.name.size()), e.name.data(),
+                         static_cast<int>(e.usage.size()), e.usage.data());
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+        return usage();
+    const std::string_view name = argv[1];
+    for (const auto& e : kCommands)
+        if (e.run && e.name == name)
+            return e.run(std::vector<std::string>(argv + 2, argv + argc));
+    std::fprintf(stderr, "tessaro-tool: unknown command '%s'\n", argv[1]);
+    return usage();
+}
