@@ -1,0 +1,54 @@
+#pragma once
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tessaro {
+
+/// The controller's settings and memory file (cdu.ini) with classic profile semantics:
+/// section and key names case-insensitive, values trimmed on reading, a missing key reads
+/// as its default without trailing blanks, reads are cut to 80 characters.
+///
+/// The parsed file is kept in memory; it is re-read when the file on disk changed (size or
+/// modification time), and every write replaces the file atomically before it returns, so
+/// the file is current after each write and every read sees every earlier write.
+class SettingsStore {
+public:
+    static constexpr std::size_t kMaxRead = 80;
+    static constexpr std::size_t kMaxWrite = 255;
+
+    explicit SettingsStore(std::filesystem::path file);
+
+    const std::filesystem::path& path() const { return m_path; }
+
+    /// Reads one value into readResult() and returns it. When the file does not exist,
+    /// readResult() keeps its previous content.
+    const std::string& ReadI(std::string_view section, std::string_view key, std::string_view def = {});
+    /// Writes one value (a value starting with a blank loses its leading control characters
+    /// and is cut to 255), creating file, section or key as needed.
+    void WriteI(std::string_view section, std::string_view key, std::string_view value);
+
+    /// The shared result of the last read; Parts edit it in place (TrimmString).
+    std::string& readResult() { return m_readResult; }
+
+    /// True once a write could not be saved; the value stays readable in this run.
+    bool saveFailed() const { return m_saveFailed; }
+    /// Returns true exactly once after the first failed save, so the program reports it once.
+    bool takeSaveFailure();
+
+private:
+    // implementation detail: owned by the settings-store developer
+    struct Entry { std::string key; std::string value; };
+    struct Section { std::string name; std::vector<Entry> entries; };
+
+    std::filesystem::path m_path;
+    std::string m_readResult;
+    std::vector<Section> m_sections;
+    bool m_saveFailed = false;
+    bool m_failureReported = false;
+};
+
+} // namespace tessaro
