@@ -1,0 +1,108 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tessaro {
+
+/// The forty mode flags, each owned by one module. A key switches one on only in standby.
+struct ModeFlags {
+    bool DistressMode = false;
+    bool NatureMode = false;
+    bool PositionEditMode = false;
+    bool TimeEditMode = false;
+    bool PositionShowMode = false;
+    bool PosTimeMode = false;
+    bool PositionQueryMode = false;
+    bool MemoryModeA = false, MemoryModeB = false, MemoryModeC = false, MemoryModeD = false;
+    bool CallMenuMode = false;
+    bool CallModeB = false, CallModeC = false, CallModeD = false, CallModeE = false, CallModeF = false,
+         CallModeG = false;
+    bool ReceiveModeA = false, ReceiveModeB = false, ReceiveModeC = false, ReceiveModeD = false,
+         ReceiveModeE = false, ReceiveModeF = false, ReceiveModeG = false, ReceiveModeH = false,
+         ReceiveModeI = false;
+    bool RelayMode = false;
+    bool SettingsMode = false, SettingsModeB = false, SettingsModeC = false;
+    bool QuickModeA = false, QuickModeB = false, QuickModeC = false;
+    bool LogMode = false;
+    bool MemoryModeE = false;
+    bool GroupAreaModeA = false, GroupAreaModeB = false;
+    bool PollingMode = false;
+    bool MedicalMode = false;
+};
+
+struct ModeFlagInfo {
+    std::string_view name;
+    bool ModeFlags::*flag;
+};
+/// All forty flags in declaration order, for clearing, standby tests and diagnostics.
+extern const std::array<ModeFlagInfo, 40> kModeFlags;
+
+/// The controller state record shared by all modules. Bytes of the device stay small
+/// integers here so that comparisons with the documented values read naturally.
+struct ControllerState {
+    std::uint8_t KeyCode = 0;
+    ModeFlags modes;
+
+    std::uint8_t StepCode = 0;
+    std::uint8_t CycleIndex = 0;
+    std::int8_t AuxState = 0;
+    std::uint8_t EditStep = 0;
+
+    // Stored-call recall (call composer and call viewer).
+    std::int32_t RecallStep = 0;
+    bool RecallBrowsing = false;
+    bool RecallByDigit = false;
+    std::int32_t RecallSlot = 0;
+
+    std::int32_t ChannelNumber = 0;
+    /// Set to 19999 by sos; the received-distress display borrows it as scratch space.
+    std::int32_t SosMarker = 0;
+
+    // Configuration read from "Konfig".
+    bool ControlsRadio = false;
+    bool OldMenuStyle = false;
+    bool UseSoundCard = true;
+    bool KeyBeepOn = false;
+    int MaxExercises = 5;
+
+    // Alarms and blinking.
+    std::uint8_t AlarmLedPhase = 0;
+    std::uint8_t AlarmBlinkText = 0;
+    std::uint8_t BlinkPhase = 0;
+
+    // Working values of the modules, cleared by the reset.
+    std::uint8_t CallKindCode = 0;
+    std::uint8_t MenuSub = 0;
+    bool CallExtraFlag = false;
+    std::string FlowMarker;
+    std::string ReceivedIndexText;
+    std::uint8_t MemoryCounter = 0;
+    std::uint8_t RelayFromList = 0;
+    std::uint8_t PositionForCall = 0;
+    std::uint8_t DelayedAction = 0;
+    std::int32_t DelayedSlot = 0;
+    bool DistressSent = false;
+    std::int32_t TypeCode = 0;
+    std::int32_t PageIndex = 0;
+    std::int32_t PageCount = 0;
+    std::int32_t QuickCounter = 0;
+    bool ProtocolLock = false;
+    bool PositionAccepted = false;
+    std::uint8_t IncomingKind = 0;
+    bool PositionFromMenu = false;
+    bool DistressReady = false;
+    bool EntryActive = false;
+    bool DistressArmed = false;
+    bool DistressBrowsing = false;
+    bool ReceiveShown = false;
+    bool MemoryFlag = false;
+    bool SimulatedClockOn = false;
+};
+
+/// True when every mode flag is clear except those named in `except`.
+bool modesClearExcept(const ModeFlags& modes, std::initializer_list<bool ModeFlags::*> except = {});
+void clearModes(ModeFlags& modes);
+
+} // namespace tessaro

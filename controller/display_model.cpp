@@ -1,0 +1,23 @@
+#include "controller/display_model.h"
+
+namespace tessaro {
+
+void TwoLineDisplay::setLine(int index, std::string text)
+{
+    if (index == 0 || index == 1)
+        lines[static_cast<std::size_t>(index)] = std::move(text);
+}
+
+const std::string& TwoLineDisplay::line(int index) const
+{
+    static const std::string empty;
+    return index == 0 || index == 1 ? lines[static_cast<std::size_t>(index)] : empty;
+}
+
+void DisplayModel::setChannelText(const std::string& two)
+{
+    ChannelDisplay[0] = two.size() > 0 ? two[0] : ' ';
+    ChannelDisplay[1] = two.size() > 1 ? two[1] : ' ';
+}
+
+} // namespace tessaro

@@ -1,0 +1,32 @@
+#pragma once
+
+namespace tessaro {
+
+class Controller;
+
+/// Module key handlers called by the key dispatch. Each reads KeyCode and its own mode
+/// flags, acts only when one of them is set, and usually consumes the key (KeyCode = 0).
+void DOIT(Controller& c);             // position and time entry, distress alert
+void MemoryKeys(Controller& c);       // number memories
+void CallMenuKeys(Controller& c);     // type-of-call menu and call composition
+void SettingsKeys(Controller& c);     // device settings and self-tests
+void ShowSettingsMenu(Controller& c);
+void QuickKeys(Controller& c);        // quick settings, call memory and sent-call viewer
+void GroupAreaKeys(Controller& c);    // group and geographic area calls
+void LogKeys(Controller& c);          // saving and re-sending logged calls
+void PollingKeys(Controller& c);      // polling and position request
+void MedicalKeys(Controller& c);      // medical transport and neutral craft
+void ReceiveKeys(Controller& c);      // simulated incoming calls
+void ShowReceivedCall(Controller& c);
+
+// Operations of the other station and the timers' partners.
+void ShowOnOtherStation(Controller& c, int kind);
+void AutoAcknowledge(Controller& c);
+/// Acknowledges the received-call hint panel, as a click on its acknowledge picture.
+void AcknowledgeHintPanel(Controller& c);
+void ShowStoredCall(Controller& c, const char* store, int slot);
+void TransmissionTick(Controller& c);
+void ArmingTick(Controller& c);
+void ReceptionTick(Controller& c);
+
+} // namespace tessaro
