@@ -4,3 +4,6 @@
 
 /// One maintenance command: gets its own arguments (after the command name), returns the exit code.
 using ToolCommand = int (*)(const std::vector<std::string>& args);
+
+int runPhonetic(const std::vector<std::string>& args);   // cmd_vocab.cpp
+int runVocabCheck(const std::vector<std::string>& args); // cmd_vocab.cpp

@@ -13,7 +13,8 @@ struct Entry {
 
 // One row per command; each command's code is in the file named after it.
 const Entry kCommands[] = {
-    {"", "", nullptr},
+    {"phonetic", "WORD", runPhonetic},
+    {"vocab-check", "FILE", runVocabCheck},
 };
 
 int usage()
