@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "controller/ini_document.h"
+
 namespace tessaro {
 
 /// The controller's settings and memory file (cdu.ini) with classic profile semantics:
@@ -41,12 +43,24 @@ public:
 
 private:
     // implementation detail: owned by the settings-store developer
-    struct Entry { std::string key; std::string value; };
-    struct Section { std::string name; std::vector<Entry> entries; };
+    /// What identifies one version of the file on disk (full-resolution times).
+    struct FileStamp {
+        long long size = -1, mtimeSec = 0, mtimeNsec = 0, ctimeSec = 0, ctimeNsec = 0;
+        unsigned long long dev = 0, ino = 0;
+        unsigned mode = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    enum class DiskState { Missing, Present, Unreadable };
+    /// Makes m_doc match the file unless memory holds unsaved writes; one stat when unchanged.
+    DiskState refresh();
+    bool save();
 
     std::filesystem::path m_path;
     std::string m_readResult;
-    std::vector<Section> m_sections;
+    IniDocument m_doc;
+    FileStamp m_stamp;          // of the file m_doc was read from or written to
+    bool m_loaded = false;      // m_doc mirrors the file with m_stamp
+    bool m_unsaved = false;     // m_doc holds writes the file system refused
     bool m_saveFailed = false;
     bool m_failureReported = false;
 };

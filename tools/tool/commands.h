@@ -7,3 +7,5 @@ using ToolCommand = int (*)(const std::vector<std::string>& args);
 
 int runPhonetic(const std::vector<std::string>& args);   // cmd_vocab.cpp
 int runVocabCheck(const std::vector<std::string>& args); // cmd_vocab.cpp
+int runIniGet(const std::vector<std::string>& args);     // cmd_ini.cpp
+int runIniSet(const std::vector<std::string>& args);     // cmd_ini.cpp
