@@ -41,6 +41,15 @@ public:
     void channel70();
     void acknowledgeRemote();
     void timerTick(TimerId id);
+    /// Before the question module or the vocabulary trainer replaces the main window:
+    /// closes the hint panel, resets, stops the clock line.
+    void leaveForOtherWindow();
+    /// Back from the question module or the vocabulary trainer.
+    void returnFromOtherWindow();
+    /// Re-reads device type, menu style, sound output and key beep from "Konfig".
+    void readConfiguration();
+    /// Device type and menu style only, as the reset does.
+    void readDeviceConfiguration();
 
     bool isKeyEnabled(Key key) const { return keyEnabled[static_cast<std::size_t>(key)]; }
 
@@ -68,16 +77,32 @@ public:
     ControllerPorts ports;
     std::chrono::milliseconds ClockOffset{0};
 
+    /// Reads a decimal setting; a value that is not a decimal number gives `fallback`.
+    int readNumber(std::string_view section, std::string_view key, std::string_view def, int fallback);
+    void stopAnimation();
+    /// Channel "--", display line 0 cleared, "POWER OFF" on the remote display, power hint on.
+    void showPowerOff();
+
 private:
+    template <typename F>
+    void guarded(F&& handler);
+    void readStartSettings();
     void reportSaveFailure();
 
     std::filesystem::path m_programFolder;
     bool m_screenFileErrorShown = false;
 };
 
-// Key handlers and operations of the dispatch (key_dispatch.cpp, reset.cpp, power.cpp).
+// Key dispatch (key_dispatch.cpp), reset (reset.cpp), power switch (power.cpp),
+// channel selection (channel.cpp) and timer ticks (timer_ticks.cpp).
+void dispatchKey(Controller& c, Key key);
 void Reset(Controller& c);
+void PowerOn(Controller& c);
+void PowerOff(Controller& c);
 void PowerOnTestTick(Controller& c);
+void ChannelUp(Controller& c);
+void ChannelDown(Controller& c);
+void TimerTick(Controller& c, TimerId id);
 
 // Timers, clock and alarms (clock_alarm.cpp).
 void ClockON(Controller& c);
@@ -87,6 +112,7 @@ void BeepON(Controller& c);
 void BeepOFF(Controller& c);
 void KeyBeep(Controller& c);
 void AlarmSoundOnce(Controller& c);
+void AlarmBlinkTick(Controller& c);
 /// Formats a clock value as "hh:nn:ss" (or "hh:nn").
 std::string formatTime(WallTime t, bool withSeconds = true);
 

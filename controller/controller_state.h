@@ -99,6 +99,10 @@ struct ControllerState {
     bool ReceiveShown = false;
     bool MemoryFlag = false;
     bool SimulatedClockOn = false;
+    /// The other station's display as it was before a reset, restored by kind 44.
+    std::array<std::string, 2> SavedRemoteLines;
+    /// Cursor into the sent-call log while re-sending logged calls.
+    std::int32_t LogCursor = 0;
 };
 
 /// True when every mode flag is clear except those named in `except`.

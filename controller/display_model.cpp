@@ -2,10 +2,10 @@
 
 namespace tessaro {
 
-void TwoLineDisplay::setLine(int index, std::string text)
+void TwoLineDisplay::setLine(int index, std::string value)
 {
     if (index == 0 || index == 1)
-        lines[static_cast<std::size_t>(index)] = std::move(text);
+        lines[static_cast<std::size_t>(index)] = std::move(value);
 }
 
 const std::string& TwoLineDisplay::line(int index) const

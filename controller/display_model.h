@@ -12,7 +12,7 @@ struct TwoLineDisplay {
     Colour text = Colour::Black;
     Colour background = Colour::Silver;
 
-    void setLine(int index, std::string text);
+    void setLine(int index, std::string value);
     const std::string& line(int index) const;
     void clear() { lines = {}; }
 };

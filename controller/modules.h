@@ -22,6 +22,9 @@ void ShowReceivedCall(Controller& c);
 // Operations of the other station and the timers' partners.
 void ShowOnOtherStation(Controller& c, int kind);
 void AutoAcknowledge(Controller& c);
+void ShowAcknowledgement(Controller& c);
+/// Timer 15 while a position request, medical, polling or neutral call waits for its answer.
+void AcknowledgementWaitTick(Controller& c);
 /// Acknowledges the received-call hint panel, as a click on its acknowledge picture.
 void AcknowledgeHintPanel(Controller& c);
 void ShowStoredCall(Controller& c, const char* store, int slot);

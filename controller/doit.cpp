@@ -1,0 +1,9 @@
+// Position and time entry and the distress alert. Not built yet: the keys pass through.
+#include "controller/controller.h"
+#include "controller/modules.h"
+
+namespace tessaro {
+
+void DOIT(Controller&) {}
+
+} // namespace tessaro

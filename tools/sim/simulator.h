@@ -1,0 +1,62 @@
+#pragma once
+#include "controller/controller.h"
+#include "virtual_timers.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace tessaro {
+
+/// The controller on virtual time with counting sound and collected messages: what
+/// tessaro-sim runs scripts against, and what the core's flow tests drive.
+class Simulator {
+public:
+    Simulator(const std::filesystem::path& programFolder, const std::filesystem::path& settingsFile,
+              WallTime start);
+
+    /// Program start and "DSC - Controller" with power on: standby.
+    void start();
+
+    /// Runs one script line. Returns false with `error` set when the line is not a
+    /// command; a rejected line changes nothing. `output` receives what `show` prints.
+    bool run(std::string_view line, std::string& output, std::string& error);
+
+    /// The front panel as one line of JSON (UTF-8).
+    std::string showJson();
+
+    Controller& controller() { return *m_controller; }
+    void wait(std::int64_t ms);
+    int soundsPlayed() const { return m_sound.count; }
+    const std::vector<std::string>& messages() const { return m_messages.shown; }
+
+private:
+    struct Clock : ClockPort {
+        WallTime start;
+        const VirtualTimers* timers = nullptr;
+        WallTime now() const override { return start + std::chrono::milliseconds(timers->now()); }
+    };
+    struct Sound : SoundPort {
+        int count = 0;
+        void playWave(const std::string&) override { ++count; }
+        void tone(int, int) override { ++count; }
+        void silence() override {}
+    };
+    struct Messages : MessagePort {
+        std::vector<std::string> shown;
+        void showError(const std::string& text) override { shown.push_back(text); }
+    };
+
+    VirtualTimers m_timers;
+    Clock m_clock;
+    Sound m_sound;
+    Messages m_messages;
+    std::unique_ptr<Controller> m_controller;
+    int m_soundsAtLastShow = 0;
+};
+
+/// Parses "YYYY-MM-DD hh:mm:ss"; false when the text is not such a date and time.
+bool parseStartTime(std::string_view text, WallTime& out);
+
+} // namespace tessaro
