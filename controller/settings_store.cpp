@@ -168,7 +168,7 @@ bool SettingsStore::save()
     bool ok = true;
     if (m_loaded)  // keep the permissions of the file being replaced
         ok = ::fchmod(fd, static_cast<mode_t>(m_stamp.mode & 07777)) == 0;
-    ok = ok && writeAll(fd, data) && ::fsync(fd) == 0;
+    ok = ok && writeAll(fd, data) && ::fdatasync(fd) == 0;
     ok = ok && ::rename(tmp.c_str(), m_path.c_str()) == 0;
     struct stat st {};
     const bool stamped = ok && ::fstat(fd, &st) == 0;  // after the rename: the file now in place

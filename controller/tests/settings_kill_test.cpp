@@ -1,0 +1,123 @@
+// Kills a writer with SIGKILL while it writes cdu.ini, many times: the file always parses
+// completely and holds either the last value the writer finished or the one it was writing.
+#include "controller/ini_document.h"
+#include "controller/settings_store.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace tessaro;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kKills = 200;
+constexpr int kFiller = 500;
+
+std::string slurp(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+/// The child: writes Counter = from, from+1, ... and after each completed WriteI reports the
+/// value on the pipe. Never returns.
+[[noreturn]] void writer(const fs::path& file, long from, int reportFd)
+{
+    SettingsStore store(file);
+    for (long n = from;; ++n) {
+        store.WriteI("Kill", "Counter", std::to_string(n));
+        store.WriteI("Filler" + std::to_string(n % 7), "k" + std::to_string(n % kFiller), "v" + std::to_string(n));
+        if (store.saveFailed())
+            _exit(3);
+        if (::write(reportFd, &n, sizeof n) != static_cast<ssize_t>(sizeof n))
+            _exit(4);
+    }
+}
+
+} // namespace
+
+TEST(SettingsKill, FileIsAlwaysOldOrNewAfterSigkill)
+{
+    const fs::path dir = fs::temp_directory_path() / ("tessaro-settings-kill-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path file = dir / "cdu.ini";
+    {
+        SettingsStore init(file);
+        std::string text = "[Kill]\r\nCounter=0\r\n";
+        for (int s = 0; s < 7; ++s) {
+            text += "[Filler" + std::to_string(s) + "]\r\n";
+            for (int k = 0; k < kFiller; k += 7)
+                text += "k" + std::to_string(k) + "=initial\r\n";
+        }
+        std::ofstream(file, std::ios::binary) << text;
+    }
+
+    std::mt19937 rng(12345);
+    long committed = 0;
+    int midWrite = 0;
+    for (int round = 0; round < kKills; ++round) {
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(fds[0]);
+            writer(file, committed + 1, fds[1]);
+        }
+        ::close(fds[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(200, 3000)(rng)));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "writer ended by itself, status " << status;
+        long n = 0;
+        while (::read(fds[0], &n, sizeof n) == static_cast<ssize_t>(sizeof n))
+            committed = n;
+        ::close(fds[0]);
+
+        // Complete: every line ends with CR LF, every filler section holds all its keys.
+        const std::string text = slurp(file);
+        ASSERT_GE(text.size(), 2u);
+        ASSERT_EQ(text.substr(text.size() - 2), "\r\n") << "round " << round;
+        const IniDocument doc(text);
+        ASSERT_EQ(doc.serialize(), text) << "round " << round;
+        for (int s = 0; s < 7; ++s)
+            for (int k = 0; k < kFiller; k += 7) {
+                std::string_view v;
+                ASSERT_TRUE(doc.lookup("Filler" + std::to_string(s), "k" + std::to_string(k), v))
+                    << "round " << round << " lost Filler" << s << "/k" << k;
+            }
+        std::string_view counter;
+        ASSERT_TRUE(doc.lookup("Kill", "Counter", counter));
+        const long onDisk = std::stol(std::string(counter));
+        // The last completed write, or the next one if the kill came after its rename.
+        ASSERT_TRUE(onDisk == committed || onDisk == committed + 1)
+            << "round " << round << ": file holds " << onDisk << ", last completed " << committed;
+        committed = onDisk;
+
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path() != file) {
+                ++midWrite;  // a temporary file left behind: killed during a write
+                fs::remove(e.path());
+            }
+    }
+    std::printf("%d kills, %d of them during a write (temporary file left), counter reached %ld\n", kKills,
+                midWrite, committed);
+    fs::remove_all(dir);
+}
