@@ -1,22 +1,13 @@
 #include "questions/catalogue_source.h"
 #include "questions/markup.h"
 
-#include <gtest/gtest.h>
+#include "questions/tests/test_files.h"
 
-#include <fstream>
-#include <sstream>
+#include <gtest/gtest.h>
 
 using namespace quarnel;
 
 namespace {
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 const char* kRecord = "FRNR: 7\nBEREICH: X\nNICHTKURZ: nein\nPUNKTE: 1\nBOGEN: 3\n"
                       "FRAGE: q\nA: a\nB: b\nC: c\nD: d\nRICHTIG: B\n";

@@ -9,3 +9,5 @@ int runPhonetic(const std::vector<std::string>& args);   // cmd_vocab.cpp
 int runVocabCheck(const std::vector<std::string>& args); // cmd_vocab.cpp
 int runIniGet(const std::vector<std::string>& args);     // cmd_ini.cpp
 int runIniSet(const std::vector<std::string>& args);     // cmd_ini.cpp
+int runCatalogueBuild(const std::vector<std::string>& args); // cmd_catalogue.cpp
+int runDbfDump(const std::vector<std::string>& args);        // cmd_dbf_dump.cpp

@@ -13,6 +13,8 @@ struct Entry {
 
 // One row per command; each command's code is in the file named after it.
 const Entry kCommands[] = {
+    {"catalogue-build", "SOURCE OUTDIR", runCatalogueBuild},
+    {"dbf-dump", "FILE.DBF", runDbfDump},
     {"ini-get", "FILE SECTION KEY [DEFAULT]", runIniGet},
     {"ini-set", "FILE SECTION KEY VALUE", runIniSet},
     {"phonetic", "WORD", runPhonetic},
