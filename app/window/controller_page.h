@@ -1,0 +1,53 @@
+#pragma once
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace tessaro {
+
+class Controller;
+class FrontPanel;
+class PowerSwitch;
+class RemotePanel;
+
+/// The controller screen below the tool bar: background, front panel, the other station,
+/// the received-call hint panel, the "Weiter mit  RESET !" label and the exercise bar with
+/// the power switch. `sync()` brings every part in line with the controller's model.
+class ControllerPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit ControllerPage(const Controller& controller, QWidget* parent = nullptr);
+
+    void sync();
+
+    FrontPanel* frontPanel() const { return m_front; }
+    RemotePanel* remotePanel() const { return m_remote; }
+    PowerSwitch* powerSwitch() const { return m_power; }
+    QLabel* hintPanel() const { return m_hint; }
+    QLabel* resetLabel() const { return m_resetLabel; }
+    QWidget* exerciseBar() const { return m_bar; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void relayout();
+
+    const Controller& m_controller;
+    FrontPanel* m_front;
+    RemotePanel* m_remote;
+    QLabel* m_hint;
+    QLabel* m_resetLabel;
+    QWidget* m_bar;
+    QPushButton* m_startExercises;
+    QPushButton* m_endExercises;
+    QListWidget* m_exerciseList;
+    PowerSwitch* m_power;
+    QLabel* m_powerLabel;
+    bool m_hintShownInLayout = false;
+};
+
+} // namespace tessaro

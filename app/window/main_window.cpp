@@ -1,0 +1,328 @@
+#include "app/window/main_window.h"
+
+#include "app/panel/front_panel.h"
+#include "app/panel/power_switch.h"
+#include "app/panel/remote_panel.h"
+#include "app/panel/transmission_animation.h"
+#include "app/window/app_icon.h"
+#include "app/window/config_dialog.h"
+#include "app/window/controller_page.h"
+#include "app/window/intro_page.h"
+#include "app/window/question_module.h"
+#include "app/window/text_windows.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace tessaro {
+namespace {
+
+const QString kCaption = QStringLiteral("  GMDSS - VHF - Controller - Trainer");
+
+std::filesystem::path toPath(const QString& file)
+{
+    return std::filesystem::path(QFile::encodeName(file).toStdString());
+}
+
+void information(QWidget* parent, const QString& text)
+{
+    QMessageBox::information(parent, kCaption.trimmed(), text);
+}
+
+} // namespace
+
+TForm1::TForm1(const AppFolders& folders, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_folders(folders),
+      m_controller(toPath(folders.program), toPath(folders.settingsFile),
+                   ControllerPorts{m_clock, m_timers, m_sound, m_messages}),
+      m_stack(new QStackedWidget(this)),
+      m_intro(new IntroPage(m_stack)),
+      m_page(new ControllerPage(m_controller, m_stack))
+{
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(kCaption);
+    setWindowIcon(appIcon());
+    m_stack->addWidget(m_intro);
+    m_stack->addWidget(m_page);
+    setCentralWidget(m_stack);
+    buildToolBar();
+
+    m_timers.setTickHandler([this](TimerId id) { feed([&] { m_controller.timerTick(id); }); });
+    m_animation.setInterval(kAnimationFrameMs);
+    connect(&m_animation, &QTimer::timeout, this, [this] {
+        m_animationFrame = (m_animationFrame + 1) % kAnimationFrames;
+        m_page->frontPanel()->setAnimationFrame(m_animationFrame);
+    });
+
+    connect(m_intro->controllerButton(), &QPushButton::clicked, this, &TForm1::showControllerScreen);
+    connect(m_intro->gmdssButton(), &QPushButton::clicked, this, &TForm1::openGmdssInformation);
+    connect(m_intro->exitButton(), &QPushButton::clicked, this, &TForm1::close);
+
+    FrontPanel* front = m_page->frontPanel();
+    connect(front, &FrontPanel::keyPressed, this, [this](Key key) { feed([&] { m_controller.pressKey(key); }); });
+    connect(front, &FrontPanel::channelUpClicked, this, [this] { feed([&] { m_controller.channelUp(); }); });
+    connect(front, &FrontPanel::channelDownClicked, this, [this] { feed([&] { m_controller.channelDown(); }); });
+    connect(front, &FrontPanel::channel16Clicked, this, [this] { feed([&] { m_controller.channel16(); }); });
+    connect(front, &FrontPanel::channel70Clicked, this, [this] { feed([&] { m_controller.channel70(); }); });
+    connect(m_page->remotePanel(), &RemotePanel::acknowledgeClicked, this,
+            [this] { feed([&] { m_controller.acknowledgeRemote(); }); });
+    connect(m_page->powerSwitch(), &PowerSwitch::toggleRequested, this,
+            [this] { feed([&] { m_controller.setPower(!m_controller.panel.powerOn); }); });
+
+    feed([&] { m_controller.programStart(); });
+    placeWindow();
+}
+
+TForm1::~TForm1()
+{
+    // The controller's timers must not fire into a half-destroyed window.
+    m_timers.setTickHandler({});
+}
+
+void TForm1::buildToolBar()
+{
+    m_toolBar = addToolBar(QStringLiteral("Werkzeuge"));
+    m_toolBar->setObjectName(QStringLiteral("toolBar"));
+    m_toolBar->setMovable(false);
+    m_toolBar->setFloatable(false);
+    m_toolBar->toggleViewAction()->setEnabled(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    QAction* back = m_toolBar->addAction(QStringLiteral("&Zurück zum Anfang"), this, &TForm1::backToIntro);
+    back->setObjectName(QStringLiteral("backAction"));
+
+    m_questionsMenu = new QMenu(this);
+    m_questionsMenu->setObjectName(QStringLiteral("questionsMenu"));
+    m_questionsMenu->addAction(QStringLiteral("&Prüfungsfragen"), this, &TForm1::openQuestionModule)
+        ->setObjectName(QStringLiteral("examQuestionsAction"));
+    m_questionsMenu->addSeparator();
+    m_questionsMenu->addAction(QStringLiteral("&Vocabeltrainer"), this, &TForm1::openVocabularyTrainer)
+        ->setObjectName(QStringLiteral("vocabularyAction"));
+    m_questionsMenu->addSeparator();
+    m_questionsMenu->addAction(QStringLiteral("Meldungen D<->E (Seefunktexte"), this, &TForm1::openRadioMessages)
+        ->setObjectName(QStringLiteral("radioMessagesAction"));
+    m_questionsButton = new QToolButton(m_toolBar);
+    m_questionsButton->setObjectName(QStringLiteral("questionsButton"));
+    m_questionsButton->setText(QStringLiteral("Ihre Fragen ... ?"));
+    connect(m_questionsButton, &QToolButton::clicked, this, &TForm1::showQuestionsMenu);
+    m_toolBar->addWidget(m_questionsButton);
+
+    m_solutionsAction = m_toolBar->addAction(QStringLiteral("&DSC-Lösungen"), this, &TForm1::openSolutions);
+    m_solutionsAction->setObjectName(QStringLiteral("solutionsAction"));
+    m_toolBar->addAction(QStringLiteral("&Hilfe"), this, &TForm1::openHelp)->setObjectName(QStringLiteral("helpAction"));
+    m_toolBar->addAction(QStringLiteral("&Info"), this, &TForm1::openProgramInformation)
+        ->setObjectName(QStringLiteral("infoAction"));
+    m_configAction = m_toolBar->addAction(QStringLiteral("&Konfiguration"), this, &TForm1::openConfiguration);
+    m_configAction->setObjectName(QStringLiteral("configAction"));
+}
+
+void TForm1::placeWindow()
+{
+    const QScreen* screen = this->screen();
+    const QRect available = screen->availableGeometry();
+    const QSize size(std::clamp(available.width(), 640, 1024), std::clamp(available.height(), 400, 768));
+    setFixedSize(size);
+    QPoint topLeft = available.topLeft();
+    if (screen->geometry().width() > 1024)
+        topLeft = available.center() - QPoint(size.width() / 2, size.height() / 2);
+    move(topLeft);
+}
+
+void TForm1::reportProblems(const QStringList& messages)
+{
+    for (const QString& m : messages)
+        m_messages.add(m);
+    afterCoreEvent();
+}
+
+void TForm1::afterCoreEvent()
+{
+    if (m_controller.settings.takeSaveFailure())
+        m_messages.add(QStringLiteral("Die Einstellungen konnten nicht in „%1“ gespeichert werden.\n"
+                                      "Änderungen gelten nur bis zum Programmende.")
+                           .arg(QDir::toNativeSeparators(m_folders.settingsFile)));
+    syncFromModel();
+    // Messages wait until the event is complete: a message box runs its own event loop.
+    if (!m_messagesScheduled && !m_showingMessages) {
+        m_messagesScheduled = true;
+        QMetaObject::invokeMethod(this, &TForm1::showPendingMessages, Qt::QueuedConnection);
+    }
+}
+
+void TForm1::showPendingMessages()
+{
+    m_messagesScheduled = false;
+    if (m_showingMessages)
+        return;
+    m_showingMessages = true;
+    for (QStringList pending = m_messages.takePending(); !pending.isEmpty(); pending = m_messages.takePending()) {
+        for (const QString& text : pending)
+            QMessageBox::critical(this, kCaption.trimmed(), text);
+    }
+    m_showingMessages = false;
+}
+
+void TForm1::syncFromModel()
+{
+    const PanelModel& panel = m_controller.panel;
+    const bool controllerShown = panel.controllerScreenShown;
+    m_stack->setCurrentWidget(controllerShown ? static_cast<QWidget*>(m_page) : m_intro);
+    m_toolBar->setVisible(controllerShown);
+    m_solutionsAction->setEnabled(panel.solutionsButtonEnabled);
+    m_configAction->setEnabled(panel.configButtonEnabled);
+    m_page->sync();
+    const bool animate = controllerShown && panel.animationVisible && panel.animationRunning;
+    if (animate && !m_animation.isActive())
+        m_animation.start();
+    else if (!animate)
+        m_animation.stop();
+}
+
+void TForm1::bringToFront()
+{
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm1::showControllerScreen()
+{
+    feed([&] { m_controller.showControllerScreen(); });
+    m_page->frontPanel()->setFocus();
+}
+
+void TForm1::backToIntro()
+{
+    feed([&] { m_controller.backToIntro(); });
+}
+
+void TForm1::showQuestionsMenu()
+{
+    m_questionsMenu->popup(m_questionsButton->mapToGlobal(QPoint(0, 40)));
+}
+
+void TForm1::openConfiguration()
+{
+    // The reset of the leave-and-return pair; the button is only usable with power on.
+    feed([&] {
+        m_controller.leaveForOtherWindow();
+        m_controller.returnFromOtherWindow();
+    });
+    TKonfig dialog(m_controller, this);
+    if (!dialog.loadError().isEmpty())
+        QMessageBox::critical(this, dialog.windowTitle(), dialog.loadError());
+    dialog.exec();
+    afterCoreEvent();
+}
+
+void TForm1::openQuestionModule()
+{
+    feed([&] { m_controller.leaveForOtherWindow(); });
+    hide();
+
+    const QuestionModuleResult result = runQuestionModule(this, m_folders.program, m_folders.sharedData);
+    if (result == QuestionModuleResult::NotFound) {
+        QMessageBox::critical(this, QStringLiteral("Modulfehler"),
+                              QStringLiteral("Das angeforderte Modul konnte nicht gefunden werden."));
+        feed([&] { m_controller.backToIntro(); });
+        placeWindow();
+        bringToFront();
+        return;
+    }
+    if (result == QuestionModuleResult::PathTooLong)
+        QMessageBox::critical(this, QStringLiteral("Modulfehler"),
+                              QStringLiteral("Der Programm- oder Datenordner hat einen zu langen Pfad "
+                                             "(mehr als 255 Zeichen).\nDie Prüfungsfragen können so nicht "
+                                             "geöffnet werden."));
+    showWindowAgain();
+}
+
+void TForm1::showWindowAgain()
+{
+    show();
+    feed([&] {
+        m_controller.returnFromOtherWindow();
+        if (!m_controller.panel.powerOn)
+            m_controller.setPower(false);
+    });
+    bringToFront();
+}
+
+void TForm1::openVocabularyTrainer()
+{
+    information(this, QStringLiteral("Der Vokabeltrainer ist in dieser Version noch nicht verfügbar."));
+}
+
+void TForm1::openSolutions()
+{
+    information(this, QStringLiteral("Die DSC-Lösungswege sind in dieser Version noch nicht verfügbar."));
+}
+
+void TForm1::openRadioMessages()
+{
+    if (!m_messagesWindow)
+        m_messagesWindow = createRadioMessagesWindow(this);
+    m_messagesWindow->show();
+    m_messagesWindow->raise();
+}
+
+void TForm1::openHelp()
+{
+    if (!m_helpWindow)
+        m_helpWindow = createHtmlWindow(this, QStringLiteral("Hilfe"), m_folders.program + QStringLiteral("/hilfe.html"));
+    m_helpWindow->show();
+    m_helpWindow->raise();
+}
+
+void TForm1::openGmdssInformation()
+{
+    if (!m_gmdssWindow)
+        m_gmdssWindow = createHtmlWindow(this, QStringLiteral("Informationen GMDSS"),
+                                         m_folders.program + QStringLiteral("/gmdss.html"));
+    m_gmdssWindow->show();
+    m_gmdssWindow->raise();
+}
+
+void TForm1::openProgramInformation()
+{
+    showProgramInformation(this, m_folders.settingsFile, m_folders.sharedData);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (!m_exitConfirmed) {
+        QMessageBox ask(QMessageBox::Question, QStringLiteral("Bestätigung"), QStringLiteral("Progamm wirklich verlassen?"),
+                        QMessageBox::NoButton, this);
+        QPushButton* yes = ask.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+        ask.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+        ask.exec();
+        if (ask.clickedButton() != yes) {
+            event->ignore();
+            return;
+        }
+        m_exitConfirmed = true;
+        feed([&] {
+            ClockOff(m_controller);
+            m_controller.WriteI("PosTime", "P", "");
+        });
+    }
+    for (QWidget* window : {m_helpWindow.data(), m_gmdssWindow.data(), m_messagesWindow.data()}) {
+        if (window)
+            window->close();
+    }
+    event->accept();
+}
+
+} // namespace tessaro

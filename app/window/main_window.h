@@ -1,0 +1,97 @@
+#pragma once
+#include "app/ports/qt_clock_port.h"
+#include "app/ports/qt_message_port.h"
+#include "app/ports/qt_sound_port.h"
+#include "app/ports/qt_timer_port.h"
+#include "app/startup/app_folders.h"
+#include "controller/controller.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+class QAction;
+class QMenu;
+class QStackedWidget;
+class QToolButton;
+
+namespace tessaro {
+
+class ControllerPage;
+class IntroPage;
+
+/// The main window: intro screen, controller screen with tool bar and exercise bar. It owns
+/// the controller and its Qt ports, turns mouse and keyboard input into controller events
+/// and draws the controller's model after each of them.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(const AppFolders& folders, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    Controller& controller() { return m_controller; }
+    const AppFolders& folders() const { return m_folders; }
+    IntroPage* introPage() const { return m_intro; }
+    ControllerPage* controllerPage() const { return m_page; }
+
+    /// German messages to show once the window is up (e.g. problems with the folders).
+    void reportProblems(const QStringList& messages);
+    /// Size and place the window for its screen: at most 1024 x 768, centred on larger screens.
+    void placeWindow();
+
+public Q_SLOTS:
+    void bringToFront();
+    void showControllerScreen();
+    void backToIntro();
+    void openConfiguration();
+    void openQuestionModule();
+    void openVocabularyTrainer();
+    void openRadioMessages();
+    void openHelp();
+    void openProgramInformation();
+    void openGmdssInformation();
+    void openSolutions();
+    void showQuestionsMenu();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    template <class Event>
+    void feed(Event&& event)
+    {
+        event();
+        afterCoreEvent();
+    }
+    void afterCoreEvent();
+    void syncFromModel();
+    void showPendingMessages();
+    void buildToolBar();
+    void showWindowAgain();
+
+    AppFolders m_folders;
+    QtClockPort m_clock;
+    QtTimerPort m_timers;
+    QtSoundPort m_sound;
+    QtMessagePort m_messages;
+    Controller m_controller;
+
+    QStackedWidget* m_stack;
+    IntroPage* m_intro;
+    ControllerPage* m_page;
+    QToolBar* m_toolBar = nullptr;
+    QToolButton* m_questionsButton = nullptr;
+    QMenu* m_questionsMenu = nullptr;
+    QAction* m_solutionsAction = nullptr;
+    QAction* m_configAction = nullptr;
+    QTimer m_animation;
+    int m_animationFrame = 0;
+    bool m_messagesScheduled = false;
+    bool m_showingMessages = false;
+    bool m_exitConfirmed = false;
+    QPointer<QWidget> m_helpWindow;
+    QPointer<QWidget> m_gmdssWindow;
+    QPointer<QWidget> m_messagesWindow;
+};
+
+} // namespace tessaro
