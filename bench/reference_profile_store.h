@@ -5,7 +5,7 @@
 
 namespace tessaro::bench {
 
-/// Reference for the benchmarks: the same ReadI/WriteI semantics as SettingsStore (Part 1.2),
+/// Reference for the benchmarks: the same ReadI/WriteI semantics as SettingsStore,
 /// implemented the way a classic profile interface works: every call opens the file, reads and
 /// scans all of it, and every write rewrites the whole file in place. No cache, no atomic
 /// replacement, no flush to disk. Written independently of IniDocument on purpose.

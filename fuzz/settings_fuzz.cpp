@@ -2,7 +2,7 @@
 // Invariants checked for arbitrary bytes:
 // - serialising a parsed file and parsing that again gives the same text and the same values;
 // - a write (IniDocument::set, SettingsStore::WriteI) followed by a read returns the written
-//   value as Part 1.2 defines it, also after the file is read again by a fresh store;
+//   value as the store defines it, also after the file is read again by a fresh store;
 // - a write keeps every other line: the old lines are an ordered subsequence of the new ones;
 // - every ReadI result is at most 80 characters.
 #include "common/text.h"

@@ -68,7 +68,7 @@ protected:
 
 } // namespace
 
-// ---- Part 1.2 "Edge cases worth testing" and the read and write rules -----------------------
+// ---- The read and write rules and their edge cases ---------------------------------------
 
 TEST_F(SettingsStoreTest, SpecEdgeCases)
 {

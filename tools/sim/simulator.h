@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tessaro {
 
@@ -29,6 +30,8 @@ public:
     Controller& controller() { return *m_controller; }
     void wait(std::int64_t ms);
     int soundsPlayed() const { return m_sound.count; }
+    /// Every sound since start: "wave PATH" or "tone HZ MS".
+    const std::vector<std::string>& soundLog() const { return m_sound.log; }
     const std::vector<std::string>& messages() const { return m_messages.shown; }
 
 private:
@@ -39,8 +42,17 @@ private:
     };
     struct Sound : SoundPort {
         int count = 0;
-        void playWave(const std::string&) override { ++count; }
-        void tone(int, int) override { ++count; }
+        std::vector<std::string> log;
+        void playWave(const std::string& path) override
+        {
+            ++count;
+            log.push_back("wave " + path);
+        }
+        void tone(int hz, int ms) override
+        {
+            ++count;
+            log.push_back("tone " + std::to_string(hz) + " " + std::to_string(ms));
+        }
         void silence() override {}
     };
     struct Messages : MessagePort {

@@ -1,4 +1,4 @@
-// ini-get / ini-set: read and write cdu.ini exactly as the controller does (Part 1.2).
+// ini-get / ini-set: read and write cdu.ini exactly as the controller does.
 #include "commands.h"
 
 #include "controller/settings_store.h"

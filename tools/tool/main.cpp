@@ -18,6 +18,7 @@ const Entry kCommands[] = {
     {"ini-get", "FILE SECTION KEY [DEFAULT]", runIniGet},
     {"ini-set", "FILE SECTION KEY VALUE", runIniSet},
     {"phonetic", "WORD", runPhonetic},
+    {"screens-check", "FILE", runScreensCheck},
     {"vocab-check", "FILE", runVocabCheck},
 };
 
@@ -25,8 +26,7 @@ int usage()
 {
     std::fputs("usage: tessaro-tool COMMAND ARGS...\ncommands:\n", stderr);
     for (const auto& e : kCommands)
-        if (e.run)
-            std::fprintf(stderr, "  %.*s %.*s\n", static_cast<int>(e.name.size()), e.name.data(),
+        std::fprintf(stderr, "  %.*s %.*s\n", static_cast<int>(e.name.size()), e.name.data(),
                          static_cast<int>(e.usage.size()), e.usage.data());
     return 2;
 }
@@ -39,7 +39,7 @@ int main(int argc, char** argv)
         return usage();
     const std::string_view name = argv[1];
     for (const auto& e : kCommands)
-        if (e.run && e.name == name)
+        if (e.name == name)
             return e.run(std::vector<std::string>(argv + 2, argv + argc));
     std::fprintf(stderr, "tessaro-tool: unknown command '%s'\n", argv[1]);
     return usage();
