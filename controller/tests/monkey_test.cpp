@@ -1,0 +1,50 @@
+// 100,000 random front-panel events from standby. Built with AddressSanitizer and
+// UndefinedBehaviorSanitizer: no crash, no hang, and no display line ever longer than 35.
+#include "simulator.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+using namespace tessaro;
+
+TEST(Monkey, RandomEventsKeepTheControllerSane)
+{
+    const auto shm = std::filesystem::path("/dev/shm");
+    const auto base = std::filesystem::exists(shm) ? shm : std::filesystem::temp_directory_path();
+    const auto dir = base / ("tessaro-monkey-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy_file(TESSARO_SHIPPED_SCREENS, dir / "Option1.txt",
+                               std::filesystem::copy_options::overwrite_existing);
+
+    const unsigned seed = 20261213;
+    std::mt19937 rng(seed);
+    Simulator sim(dir, dir / "cdu.ini", WallTime{});
+    sim.start();
+    Controller& c = sim.controller();
+    for (int event = 0; event < 100000; ++event) {
+        const int kind = static_cast<int>(rng() % 100);
+        if (kind < 70)
+            c.pressKey(static_cast<Key>(rng() % kKeyCount));
+        else if (kind < 73)
+            c.setPower(kind != 70); // off a third as often as on, so the keypad is mostly live
+        else if (kind < 80) {
+            switch (rng() % 4) {
+            case 0: c.channelUp(); break;
+            case 1: c.channelDown(); break;
+            case 2: c.channel16(); break;
+            default: c.channel70(); break;
+            }
+        } else if (kind < 82)
+            c.acknowledgeRemote();
+        else
+            sim.wait(static_cast<int>(rng() % 7000));
+        for (const TwoLineDisplay* d : {&c.display.MainDisplay, &c.display.RemoteDisplay})
+            for (const auto& line : d->lines)
+                ASSERT_LE(line.size(), DisplayModel::kBufferLength) << "event " << event << " seed " << seed;
+        ASSERT_LE(c.display.LineBuffer1.size(), DisplayModel::kBufferLength) << "event " << event;
+        ASSERT_LE(c.display.LineBuffer2.size(), DisplayModel::kBufferLength) << "event " << event;
+    }
+    EXPECT_TRUE(sim.messages().empty());
+    std::filesystem::remove_all(dir);
+}
