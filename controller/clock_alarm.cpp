@@ -25,6 +25,29 @@ std::string formatTime(WallTime t, bool withSeconds)
     return buf;
 }
 
+WallTime withDate(WallTime t, int year, int month, int day)
+{
+    using namespace std::chrono;
+    const year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+                              std::chrono::day(static_cast<unsigned>(day))};
+    if (!date.ok())
+        return t;
+    const auto timeOfDay = t - floor<days>(t);
+    return sys_days(date) + timeOfDay;
+}
+
+WallTime withTime(WallTime t, int hour, int minute)
+{
+    using namespace std::chrono;
+    return floor<days>(t) + hours(hour) + minutes(minute);
+}
+
+void setSimulatedClock(Controller& c, WallTime setTo)
+{
+    c.ClockOffset = setTo - c.ports.clock.now();
+    c.state.SimulatedClockOn = true;
+}
+
 void ClockON(Controller& c) { c.timers.start(TimerId::Clock); }
 void ClockOff(Controller& c) { c.timers.stop(TimerId::Clock); }
 

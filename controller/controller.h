@@ -115,5 +115,11 @@ void AlarmSoundOnce(Controller& c);
 void AlarmBlinkTick(Controller& c);
 /// Formats a clock value as "hh:nn:ss" (or "hh:nn").
 std::string formatTime(WallTime t, bool withSeconds = true);
+/// The date of `t` replaced, its time of day kept. An impossible date leaves `t` as it is.
+WallTime withDate(WallTime t, int year, int month, int day);
+/// The time of day of `t` replaced (seconds and milliseconds 0), its date kept.
+WallTime withTime(WallTime t, int hour, int minute);
+/// From now on every clock shown runs on from `setTo` (the settings menu's date and time).
+void setSimulatedClock(Controller& c, WallTime setTo);
 
 } // namespace tessaro

@@ -334,3 +334,18 @@ TEST_F(ControllerFlow, MissingScreenFileIsReportedAndTheProgramGoesOn)
     sim->wait(1000);
     EXPECT_EQ(line(1), "     10:00:01 UTC");
 }
+
+TEST_F(ControllerFlow, SetDateAndTimeLetTheClockRunOnFromThere)
+{
+    start();
+    sim->wait(5000); // 10:00:05
+    const WallTime set = withTime(withDate(c().clockValue(), 2027, 2, 28), 23, 59);
+    EXPECT_EQ(formatTime(set), "23:59:00");
+    setSimulatedClock(c(), set);
+    sim->wait(61000);
+    EXPECT_EQ(line(1), "     00:00:01 UTC");
+    EXPECT_EQ(std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(c().clockValue())),
+              std::chrono::year(2027) / 3 / 1);
+    // An impossible date changes nothing
+    EXPECT_EQ(withDate(set, 2027, 2, 30), set);
+}
