@@ -1,7 +1,6 @@
 #pragma once
 #include <cstddef>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,7 +32,7 @@ public:
     /// and is cut to 255), creating file, section or key as needed.
     void WriteI(std::string_view section, std::string_view key, std::string_view value);
 
-    /// The shared result of the last read; Parts edit it in place (TrimmString).
+    /// The shared result of the last read; modules edit it in place (TrimmString).
     std::string& readResult() { return m_readResult; }
 
     /// True once a write could not be saved; the value stays readable in this run.
@@ -42,7 +41,6 @@ public:
     bool takeSaveFailure();
 
 private:
-    // implementation detail: owned by the settings-store developer
     /// What identifies one version of the file on disk (full-resolution times).
     struct FileStamp {
         long long size = -1, mtimeSec = 0, mtimeNsec = 0, ctimeSec = 0, ctimeNsec = 0;
