@@ -75,14 +75,16 @@ void ControllerPage::relayout()
     const int barHeight = h > 488 ? 100 : 80;
     const int area = h - barHeight;
 
-    // Front panel top left, as large as the room allows while the other station fits beside it.
-    const int frontWidth = std::min({w * 2 / 3, area * 6 / 10 * 560 / 270, w - 2 * margin});
+    // Front panel centred at the top, the other station below its right half.
+    const int remoteRoom = std::max(60, area / 4);
+    const int frontWidth = std::min(w - 2 * margin, (area - remoteRoom - 3 * margin) * 560 / 270);
     const int frontHeight = frontWidth * 270 / 560;
-    m_front->setGeometry(margin, margin, frontWidth, frontHeight);
-    m_resetLabel->setGeometry(margin, margin + frontHeight + 6, frontWidth, 28);
+    const int frontLeft = (w - frontWidth) / 2;
+    m_front->setGeometry(frontLeft, margin, frontWidth, frontHeight);
 
-    const int remoteWidth = std::min(w - frontWidth - 3 * margin, 420);
-    const int remoteHeight = remoteWidth * 112 / 300;
+    const int remoteHeight = std::min(area - frontHeight - 3 * margin, 160);
+    const int remoteWidth = std::min(remoteHeight * 300 / 112, frontWidth * 2 / 3);
+    m_resetLabel->setGeometry(frontLeft, margin + frontHeight + margin, frontWidth - remoteWidth - margin, 28);
     m_hintShownInLayout = m_controller.panel.hintPanelVisible;
     if (m_hintShownInLayout) {
         // A received call: the hint in the middle, the other station right below it.
@@ -92,7 +94,8 @@ void ControllerPage::relayout()
         m_remote->setGeometry((w - remoteWidth) / 2, margin + 84 + 20, remoteWidth, remoteHeight);
         m_remote->raise();
     } else {
-        m_remote->setGeometry(w - margin - remoteWidth, margin, remoteWidth, remoteHeight);
+        m_remote->setGeometry(frontLeft + frontWidth - remoteWidth, margin + frontHeight + margin, remoteWidth,
+                              remoteHeight);
     }
 
     m_bar->setGeometry(0, h - barHeight, w, barHeight);

@@ -10,6 +10,8 @@
 #include "app/window/intro_page.h"
 #include "app/window/question_module.h"
 #include "app/window/text_windows.h"
+#include "vocabulary/tformabc.h"
+#include "vocabulary/vocabulary_trainer.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -262,7 +264,13 @@ void TForm1::showWindowAgain()
 
 void TForm1::openVocabularyTrainer()
 {
-    information(this, QStringLiteral("Der Vokabeltrainer ist in dieser Version noch nicht verfügbar."));
+    feed([&] { m_controller.leaveForOtherWindow(); });
+    TFormABC* trainer = ::openVocabularyTrainer(this, m_folders.program);
+    if (!trainer) {
+        showWindowAgain();
+        return;
+    }
+    connect(trainer, &TFormABC::closed, this, &TForm1::showWindowAgain);
 }
 
 void TForm1::openSolutions()

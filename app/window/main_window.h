@@ -67,6 +67,7 @@ private:
     void syncFromModel();
     void showPendingMessages();
     void buildToolBar();
+    /// Back from the question module or the vocabulary trainer.
     void showWindowAgain();
 
     AppFolders m_folders;

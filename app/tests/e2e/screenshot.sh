@@ -1,0 +1,40 @@
+#!/bin/sh
+# Starts the real program under Xvfb, opens "DSC - Controller" with a mouse click and takes a
+# screenshot. Fails when the window did not appear or the controller screen is not shown.
+# Usage: screenshot.sh PROGRAM XCLICK OUTPUT.png    (exit 77 = skipped: no Xvfb here)
+set -eu
+program=$1 xclick=$2 shot=$3
+command -v xvfb-run >/dev/null 2>&1 || { echo "xvfb-run not installed: skipped"; exit 77; }
+command -v import >/dev/null 2>&1 || { echo "ImageMagick import not installed: skipped"; exit 77; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -m 700 "$work/runtime"
+# The program keeps cdu.ini beside its data when it can: give it a folder of links to the
+# program folder's files with a copy of cdu.ini, so the build tree stays untouched.
+mkdir "$work/program"
+for f in "$(dirname "$program")"/*; do ln -s "$f" "$work/program/"; done
+rm -f "$work/program/cdu.ini"
+[ ! -f "$(dirname "$program")/cdu.ini" ] || cp "$(dirname "$program")/cdu.ini" "$work/program/"
+cat > "$work/session.sh" <<SESSION
+#!/bin/sh
+export XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work" HOME="$work"
+export TESSARO_PROGRAM_FOLDER="$work/program" TESSARO_DATA_FOLDER="$work/data" TESSARO_CONFIG_FOLDER="$work/config"
+"$program" > "$work/program.log" 2>&1 &
+pid=\$!
+sleep 3
+kill -0 \$pid || { echo "the program ended at start"; cat "$work/program.log"; exit 1; }
+# A 1024 x 768 window centred on 1280 x 1024: the first intro button.
+"$xclick" 369 441
+sleep 2
+import -window root "$shot"
+kill \$pid
+SESSION
+chmod +x "$work/session.sh"
+
+xvfb-run -a -s "-screen 0 1280x1024x24" "$work/session.sh"
+# The controller screen shows the silver display and the silver exercise bar.
+silver=$(convert "$shot" -fill black +opaque "#C0C0C0" -fill white -opaque "#C0C0C0" \
+  -format "%[fx:round(mean*w*h)]" info:)
+echo "silver pixels: $silver (screenshot: $shot)"
+[ "$silver" -gt 20000 ]

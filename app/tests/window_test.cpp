@@ -1,0 +1,370 @@
+// Widget tests of the main window, the configuration dialog and the launchers, on the
+// offscreen platform with a private program folder.
+#include "app/panel/front_panel.h"
+#include "app/panel/power_switch.h"
+#include "app/tests/modal_watcher.h"
+#include "app/window/config_dialog.h"
+#include "app/window/controller_page.h"
+#include "app/window/intro_page.h"
+#include "app/window/main_window.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+#include <memory>
+
+using namespace tessaro;
+
+namespace {
+
+QString readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QString displayLine(const TwoLineDisplay& display, int line)
+{
+    return QString::fromStdString(display.line(line));
+}
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<TForm1> m_window;
+    AppFolders m_folders;
+
+    void startWindow()
+    {
+        m_window = std::make_unique<TForm1>(m_folders);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    }
+    Controller& controller() { return m_window->controller(); }
+    QAction* action(const char* name) { return m_window->findChild<QAction*>(QString::fromLatin1(name)); }
+    FrontPanel* frontPanel() { return m_window->controllerPage()->frontPanel(); }
+    void openController() { QTest::mouseClick(m_window->introPage()->controllerButton(), Qt::LeftButton); }
+    bool onControllerScreen()
+    {
+        return static_cast<QStackedWidget*>(m_window->centralWidget())->currentWidget() == m_window->controllerPage();
+    }
+    void clickKey(Key key) { QTest::mouseClick(frontPanel(), Qt::LeftButton, {}, frontPanel()->keyRect(key).center()); }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        const QString program = m_dir->filePath(QStringLiteral("program"));
+        QVERIFY(QDir().mkpath(program));
+        QVERIFY(QFile::copy(QStringLiteral(TESSARO_SHIPPED_SCREENS), program + QStringLiteral("/Option1.txt")));
+        m_folders = {program, program + QStringLiteral("/cdu.ini"), m_dir->filePath(QStringLiteral("data"))};
+    }
+
+    void cleanup()
+    {
+        if (m_window) {
+            ModalWatcher yes(QStringLiteral("&Ja"));
+            m_window->close();
+        }
+        m_window.reset();
+        m_dir.reset();
+    }
+
+    void startsOnTheIntroScreen()
+    {
+        // Given a fresh program folder, When the window is created
+        startWindow();
+        // Then it shows the intro with its caption, no tool bar, and a size within the limits
+        QCOMPARE(m_window->windowTitle(), QStringLiteral("  GMDSS - VHF - Controller - Trainer"));
+        QVERIFY(!onControllerScreen());
+        QVERIFY(m_window->introPage()->controllerButton()->isVisible());
+        QVERIFY(!m_window->findChild<QToolBar*>(QStringLiteral("toolBar"))->isVisible());
+        QVERIFY(m_window->width() >= 640 && m_window->width() <= 1024);
+        QVERIFY(m_window->height() >= 400 && m_window->height() <= 768);
+        QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+    }
+
+    void controllerScreenAndBackToIntro()
+    {
+        startWindow();
+        // When "DSC - Controller" is clicked
+        openController();
+        // Then the front panel, tool bar and channel 16 are shown and the clock line runs
+        QVERIFY(onControllerScreen());
+        QVERIFY(m_window->findChild<QToolBar*>(QStringLiteral("toolBar"))->isVisible());
+        QCOMPARE(QString::fromStdString(controller().display.ChannelText()), QStringLiteral("16"));
+        QVERIFY(controller().panel.channelDigitsVisible);
+        QVERIFY(controller().timers.isEnabled(TimerId::Clock));
+        // When "&Zurück zum Anfang" is chosen, Then the intro comes back and the clock stops
+        action("backAction")->trigger();
+        QVERIFY(!onControllerScreen());
+        QVERIFY(!controller().timers.isEnabled(TimerId::Clock));
+    }
+
+    void keyInputReachesTheController_data()
+    {
+        QTest::addColumn<bool>("keyboard");
+        QTest::addColumn<bool>("powerOn");
+        QTest::addColumn<bool>("distressStarted");
+        QTest::newRow("mouse, power on") << false << true << true;
+        QTest::newRow("keyboard, power on") << true << true << true;
+        QTest::newRow("mouse, power off") << false << false << false;
+        QTest::newRow("keyboard, power off") << true << false << false;
+    }
+
+    void keyInputReachesTheController()
+    {
+        QFETCH(bool, keyboard);
+        QFETCH(bool, powerOn);
+        QFETCH(bool, distressStarted);
+        startWindow();
+        openController();
+        if (!powerOn)
+            QTest::mouseClick(m_window->controllerPage()->powerSwitch(), Qt::LeftButton);
+        QCOMPARE(controller().panel.powerOn, powerOn);
+        // When sos is pressed with the mouse or the S key
+        if (keyboard)
+            QTest::keyClick(frontPanel(), Qt::Key_S);
+        else
+            clickKey(Key::Sos);
+        // Then the distress alert starts, unless the keys are locked by power off
+        QCOMPARE(controller().state.modes.DistressMode, distressStarted);
+    }
+
+    void channelButtonsAndHotSpots()
+    {
+        startWindow();
+        openController();
+        const struct {
+            FrontPanel::Spot spot;
+            const char* channel;
+        } steps[] = {{FrontPanel::Spot::Channel70, "70"}, {FrontPanel::Spot::ChannelUp, "71"},
+                     {FrontPanel::Spot::Channel16, "16"}, {FrontPanel::Spot::ChannelDown, "15"}};
+        for (const auto& step : steps) {
+            QTest::mouseClick(frontPanel(), Qt::LeftButton, {}, frontPanel()->spotRect(step.spot).center());
+            QCOMPARE(QString::fromStdString(controller().display.ChannelText()), QString::fromLatin1(step.channel));
+        }
+    }
+
+    void powerOffThenControllerLocksEveryKey()
+    {
+        startWindow();
+        openController();
+        // Given the power switched off and the intro shown again
+        QTest::mouseClick(m_window->controllerPage()->powerSwitch(), Qt::LeftButton);
+        action("backAction")->trigger();
+        // When "DSC - Controller" is opened
+        openController();
+        // Then every key is disabled, the channel shows "--" and the other station "POWER OFF"
+        for (int k = 0; k < static_cast<int>(kKeyCount); ++k)
+            QVERIFY2(!controller().isKeyEnabled(static_cast<Key>(k)), qPrintable(QString::number(k)));
+        QCOMPARE(QString::fromStdString(controller().display.ChannelText()), QStringLiteral("--"));
+        QCOMPARE(displayLine(controller().display.RemoteDisplay, 1), QStringLiteral("           POWER OFF"));
+        QVERIFY(controller().panel.powerHintVisible);
+        QVERIFY(!action("configAction")->isEnabled());
+    }
+
+    void exitAsksForConfirmation()
+    {
+        startWindow();
+        {
+            // When the close box is used and the answer is No, Then the program stays
+            ModalWatcher no(QStringLiteral("&Nein"));
+            QVERIFY(!m_window->close());
+            QCOMPARE(no.texts, QStringList{QStringLiteral("Progamm wirklich verlassen?")});
+            QVERIFY(m_window->isVisible());
+        }
+        // When "Programm - Ende" is answered with Yes, Then the window closes and "PosTime" is cleared
+        ModalWatcher yes(QStringLiteral("&Ja"));
+        QTest::mouseClick(m_window->introPage()->exitButton(), Qt::LeftButton);
+        QVERIFY(!m_window->isVisible());
+        QVERIFY(readFile(m_folders.settingsFile).contains(QStringLiteral("[PosTime]")));
+        m_window.reset();
+    }
+
+    void missingQuestionModuleShowsModuleErrorAndIntro()
+    {
+        startWindow();
+        openController();
+        ModalWatcher watcher;
+        // When "&Prüfungsfragen" is chosen without a question module in the program folder
+        action("examQuestionsAction")->trigger();
+        // Then "Modulfehler" is reported and the window comes back on the intro screen
+        QCOMPARE(watcher.titles, QStringList{QStringLiteral("Modulfehler")});
+        QCOMPARE(watcher.texts, QStringList{QStringLiteral("Das angeforderte Modul konnte nicht gefunden werden.")});
+        QVERIFY(m_window->isVisible());
+        QVERIFY(!onControllerScreen());
+        QVERIFY(m_window->introPage()->controllerButton()->isVisible());
+    }
+
+    void damagedQuestionModuleIsSkippedSilently()
+    {
+        writeFile(m_folders.program + QStringLiteral("/Quarnel.so"), "this is no library");
+        startWindow();
+        openController();
+        ModalWatcher watcher;
+        action("examQuestionsAction")->trigger();
+        QVERIFY(watcher.texts.isEmpty());
+        QVERIFY(m_window->isVisible());
+        QVERIFY(onControllerScreen());
+        QVERIFY(controller().timers.isEnabled(TimerId::Clock));
+    }
+
+    void questionModuleGetsTheFoldersAndIsUnloaded_data()
+    {
+        QTest::addColumn<bool>("powerOn");
+        QTest::newRow("power on") << true;
+        QTest::newRow("power off") << false;
+    }
+
+    void questionModuleGetsTheFoldersAndIsUnloaded()
+    {
+        QFETCH(bool, powerOn);
+        const QString module = m_folders.program + QStringLiteral("/Quarnel.so");
+        QVERIFY(QFile::copy(QStringLiteral(TESSARO_FAKE_QUARNEL), module));
+        const QString log = m_dir->filePath(QStringLiteral("quarnel.log"));
+        qputenv("TESSARO_FAKE_QUARNEL_LOG", QFile::encodeName(log));
+        startWindow();
+        openController();
+        if (!powerOn)
+            QTest::mouseClick(m_window->controllerPage()->powerSwitch(), Qt::LeftButton);
+        // When the question module runs and returns
+        action("examQuestionsAction")->trigger();
+        qunsetenv("TESSARO_FAKE_QUARNEL_LOG");
+        // Then it got the window handle and both folders, and it is no longer mapped
+        QCOMPARE(readFile(log), QStringLiteral("1\n%1\n%2\n").arg(m_folders.program, m_folders.sharedData));
+        QVERIFY(!readFile(QStringLiteral("/proc/self/maps")).contains(module));
+        // And the window is back in the power state it had
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(controller().timers.isEnabled(TimerId::Clock), powerOn);
+        if (!powerOn)
+            QEXPECT_FAIL("power off", "the controller's return does not yet lock the keys again when powered off", Continue);
+        QCOMPARE(controller().isKeyEnabled(Key::Digit1), powerOn);
+    }
+
+    void configurationRoundTrip()
+    {
+        startWindow();
+        openController();
+        QCOMPARE(QString::fromStdString(controller().panel.deviceLabel), QStringLiteral("GMDSS 3817 VHF DSC Controller"));
+        // When the dialog is opened, "3817 R" chosen and confirmed
+        ModalWatcher watcher;
+        QString title;
+        watcher.onDialog = [&](QDialog* dialog) {
+            auto* konfig = qobject_cast<TKonfig*>(dialog);
+            title = dialog->windowTitle();
+            konfig->deviceType()->button(0)->click();
+            QTest::mouseClick(konfig->findChild<QPushButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+        };
+        action("configAction")->trigger();
+        // Then the label changes at once and the choices are stored
+        QCOMPARE(title, QStringLiteral("Konfiguration DSC-Controller und Programm"));
+        QCOMPARE(QString::fromStdString(controller().panel.deviceLabel), QStringLiteral("GMDSS 3817 R VHF DSC Controller"));
+        QVERIFY(controller().state.ControlsRadio);
+        QCOMPARE(QString::fromStdString(controller().ReadI("Konfig", "TYP")), QStringLiteral("0"));
+        // And the dialog reads them back next time
+        TKonfig again(controller());
+        QCOMPARE(again.deviceType()->checkedId(), 0);
+    }
+
+    void configurationDefaultsOnEmptySettings()
+    {
+        startWindow();
+        TKonfig dialog(controller());
+        QVERIFY(dialog.loadError().isEmpty());
+        QCOMPARE(dialog.deviceType()->checkedButton()->text(), QStringLiteral("  Controller steuert Funkanlage nicht  ( z.B. 3817 )"));
+        QCOMPARE(dialog.menuStyle()->checkedButton()->text(), QStringLiteral("  neue Version"));
+        QCOMPARE(dialog.keyBeep()->checkedButton()->text(), QStringLiteral(" Ein"));
+        QCOMPARE(dialog.printer()->checkedButton()->text(), QStringLiteral("  druckt nicht bei Test"));
+        QCOMPARE(dialog.sound()->checkedButton()->text(), QStringLiteral(" Soundkarte"));
+        QCOMPARE(dialog.exerciseCount()->value(), 1);
+        // When OK is pressed without changes, Then the key beep is switched on
+        dialog.accept();
+        QCOMPARE(QString::fromStdString(controller().ReadI("Konfig", "TBeep")), QStringLiteral("0"));
+        QVERIFY(controller().state.KeyBeepOn);
+        QCOMPARE(QString::fromStdString(controller().ReadI("MaxFrage", "F")), QStringLiteral("1"));
+    }
+
+    void configurationCancelStoresNothing()
+    {
+        startWindow();
+        TKonfig dialog(controller());
+        dialog.deviceType()->button(0)->click();
+        dialog.reject();
+        QCOMPARE(QString::fromStdString(controller().ReadI("Konfig", "TYP", "none")), QStringLiteral("none"));
+    }
+
+    void configurationConversionError_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("deviceType");
+        QTest::addColumn<int>("keyBeep");
+        QTest::addColumn<int>("sound");
+        QTest::addColumn<int>("exercises");
+        QTest::newRow("device type") << QByteArray("[Konfig]\nTYP=abc\nTBeep=0\nSD=0\n") << QStringLiteral("'abc' ist kein gültiger Integerwert.")
+                                     << 1 << 1 << 1 << 1;
+        QTest::newRow("key beep") << QByteArray("[Konfig]\nTYP=0\nTBeep=x1\nSD=0\n") << QStringLiteral("'x1' ist kein gültiger Integerwert.")
+                                  << 0 << 1 << 1 << 1;
+        QTest::newRow("exercises") << QByteArray("[Konfig]\nTYP=0\nTBeep=0\nSD=0\n[MaxFrage]\nF=7,5\n")
+                                   << QStringLiteral("'7,5' ist kein gültiger Integerwert.") << 0 << 0 << 0 << 1;
+        QTest::newRow("all numbers") << QByteArray("[Konfig]\nTYP=0\nTBeep=1\nSD=0\n[MaxFrage]\nF=42\n") << QString()
+                                     << 0 << 1 << 0 << 42;
+    }
+
+    void configurationConversionError()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(QString, message);
+        writeFile(m_folders.settingsFile, settings);
+        startWindow();
+        // When the dialog opens on a value that is no number
+        TKonfig dialog(controller());
+        // Then the conversion error is reported and the later choices keep their initial selection
+        QCOMPARE(dialog.loadError(), message);
+        QTEST(dialog.deviceType()->checkedId(), "deviceType");
+        QTEST(dialog.keyBeep()->checkedId(), "keyBeep");
+        QTEST(dialog.sound()->checkedId(), "sound");
+        QTEST(dialog.exerciseCount()->value(), "exercises");
+    }
+
+    void exerciseCountIgnoresTyping()
+    {
+        startWindow();
+        TKonfig dialog(controller());
+        dialog.show();
+        QSpinBox* count = dialog.exerciseCount();
+        count->setFocus();
+        QTest::keyClicks(count, QStringLiteral("57"));
+        QTest::keyClick(count, Qt::Key_Backspace);
+        QCOMPARE(count->value(), 1);
+        QTest::keyClick(count, Qt::Key_Up);
+        QCOMPARE(count->value(), 2);
+        count->setValue(500);
+        QCOMPARE(count->value(), 159);
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
