@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTableWidget>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -67,6 +69,14 @@ private:
     bool onControllerScreen()
     {
         return static_cast<QStackedWidget*>(m_window->centralWidget())->currentWidget() == m_window->controllerPage();
+    }
+    QWidget* topLevel(const QString& title)
+    {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && w->windowTitle() == title)
+                return w;
+        }
+        return nullptr;
     }
     void clickKey(Key key) { QTest::mouseClick(frontPanel(), Qt::LeftButton, {}, frontPanel()->keyRect(key).center()); }
 
@@ -347,6 +357,75 @@ private Q_SLOTS:
         QTEST(dialog.keyBeep()->checkedId(), "keyBeep");
         QTEST(dialog.sound()->checkedId(), "sound");
         QTEST(dialog.exerciseCount()->value(), "exercises");
+    }
+
+    void missingScreenFileIsReportedAndTheWindowWorks()
+    {
+        QFile::remove(m_folders.program + QStringLiteral("/Option1.txt"));
+        ModalWatcher watcher;
+        // Given no screen file, When the program starts and the controller is opened
+        startWindow();
+        openController();
+        clickKey(Key::Rst);
+        // Then the problem is reported in German and the window keeps working
+        QTRY_VERIFY(!watcher.texts.isEmpty());
+        QVERIFY2(watcher.texts.first().contains(QStringLiteral("Option1.txt")), qPrintable(watcher.texts.first()));
+        QVERIFY(onControllerScreen());
+        QCOMPARE(QString::fromStdString(controller().display.ChannelText()), QStringLiteral("16"));
+    }
+
+    void garbageSettingsFileStillStarts()
+    {
+        writeFile(m_folders.settingsFile, QByteArray("\x01\x02 no ini at all\n[Konfig\nTYP=zwei\n=\n[MaxFrage]\nF=-\n", 45));
+        startWindow();
+        openController();
+        clickKey(Key::Digit1);
+        QVERIFY(onControllerScreen());
+        QVERIFY(controller().panel.powerOn);
+    }
+
+    void unsavableSettingsAreReportedOnce()
+    {
+        // Given a settings file that cannot be written (its folder is a file)
+        writeFile(m_dir->filePath(QStringLiteral("blocker")), "file");
+        m_folders.settingsFile = m_dir->filePath(QStringLiteral("blocker/cdu.ini"));
+        ModalWatcher watcher;
+        // When the program starts and works on
+        startWindow();
+        openController();
+        clickKey(Key::Rst);
+        clickKey(Key::Rst);
+        QTest::qWait(100);
+        // Then the user hears of it once, in German
+        QCOMPARE(watcher.texts.size(), 1);
+        QVERIFY2(watcher.texts.first().contains(QStringLiteral("gespeichert")), qPrintable(watcher.texts.first()));
+        QVERIFY(onControllerScreen());
+    }
+
+    void informationWindowsShowTheirContent()
+    {
+        QVERIFY(QFile::copy(QStringLiteral(TESSARO_DOCS "/gmdss.html"), m_folders.program + QStringLiteral("/gmdss.html")));
+        startWindow();
+        // "Informationen GMDSS" from the intro shows the overview page
+        QTest::mouseClick(m_window->introPage()->gmdssButton(), Qt::LeftButton);
+        auto* gmdss = topLevel(QStringLiteral("Informationen GMDSS"));
+        QVERIFY(gmdss);
+        QVERIFY(gmdss->findChild<QTextBrowser*>()->toPlainText().contains(QStringLiteral("Kanal 70")));
+        // "&Hilfe" without its page says so instead of showing an empty window
+        openController();
+        action("helpAction")->trigger();
+        auto* help = topLevel(QStringLiteral("Hilfe"));
+        QVERIFY(help);
+        QVERIFY(help->findChild<QTextBrowser*>()->toPlainText().contains(QStringLiteral("nicht gefunden")));
+        // The radio messages list German and English side by side
+        action("radioMessagesAction")->trigger();
+        auto* table = m_window->findChild<QTableWidget*>(QStringLiteral("radioMessages"));
+        QVERIFY(table && table->isVisible());
+        QVERIFY(table->rowCount() >= 30);
+        for (int row = 0; row < table->rowCount(); ++row) {
+            QVERIFY(!table->item(row, 1)->text().isEmpty());
+            QVERIFY(!table->item(row, 2)->text().isEmpty());
+        }
     }
 
     void exerciseCountIgnoresTyping()
