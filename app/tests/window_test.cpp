@@ -12,6 +12,7 @@
 #include <QButtonGroup>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <memory>
 
@@ -155,7 +157,7 @@ private Q_SLOTS:
         QCOMPARE(controller().panel.powerOn, powerOn);
         // When sos is pressed with the mouse or the S key
         if (keyboard)
-            QTest::keyClick(frontPanel(), Qt::Key_S);
+            QTest::keyClick(m_window->windowHandle(), Qt::Key_S);
         else
             clickKey(Key::Sos);
         // Then the distress alert starts, unless the keys are locked by power off
@@ -175,6 +177,24 @@ private Q_SLOTS:
             QTest::mouseClick(frontPanel(), Qt::LeftButton, {}, frontPanel()->spotRect(step.spot).center());
             QCOMPARE(QString::fromStdString(controller().display.ChannelText()), QString::fromLatin1(step.channel));
         }
+    }
+
+    void questionsMenuOffersItsEntries()
+    {
+        startWindow();
+        openController();
+        auto* button = m_window->findChild<QToolButton*>(QStringLiteral("questionsButton"));
+        QCOMPARE(button->text(), QStringLiteral("Ihre Fragen ... ?"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        auto* menu = m_window->findChild<QMenu*>(QStringLiteral("questionsMenu"));
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(menu->pos(), button->mapToGlobal(QPoint(0, 40)));
+        QStringList entries;
+        for (QAction* a : menu->actions())
+            entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(entries, (QStringList{QStringLiteral("&Prüfungsfragen"), QStringLiteral("-"), QStringLiteral("&Vocabeltrainer"),
+                                       QStringLiteral("-"), QStringLiteral("Meldungen D<->E (Seefunktexte")}));
+        menu->close();
     }
 
     void powerOffThenControllerLocksEveryKey()
