@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(build-essential cmake pkg-config
   qt6-base-dev qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libzip-dev zipcmp zipmerge ziptool zip unzip libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth imagemagick fontconfig fonts-liberation fonts-dejavu-core
+  xvfb xauth libxtst6 imagemagick fontconfig fonts-liberation fonts-dejavu-core
   clang libclang-rt-14-dev unrtf libreoffice-calc libreoffice-base-drivers poppler-utils)
 missing=()
 for p in "${packages[@]}"; do

@@ -25,14 +25,17 @@ pid=\$!
 sleep 3
 kill -0 \$pid || { echo "the program ended at start"; cat "$work/program.log"; exit 1; }
 # A 1024 x 768 window centred on 1280 x 1024: the first intro button.
-"$xclick" 369 441
+"$xclick" 369 441 || { rc=\$?; kill \$pid; exit \$rc; }
 sleep 2
 import -window root "$shot"
 kill \$pid
 SESSION
 chmod +x "$work/session.sh"
 
-xvfb-run -a -s "-screen 0 1280x1024x24" "$work/session.sh"
+rc=0
+xvfb-run -a -s "-screen 0 1280x1024x24" "$work/session.sh" || rc=$?
+[ "$rc" -ne 77 ] || { echo "no XTest library to click with: skipped"; exit 77; }
+[ "$rc" -eq 0 ] || exit "$rc"
 # The controller screen shows the silver display and the silver exercise bar.
 silver=$(convert "$shot" -fill black +opaque "#C0C0C0" -fill white -opaque "#C0C0C0" \
   -format "%[fx:round(mean*w*h)]" info:)
