@@ -48,7 +48,7 @@ protected:
 private:
     struct Hit {
         Spot spot;
-        Key key;
+        Key key; // which key, when spot is Spot::Key
     };
     QTransform designToWidget() const;
     std::optional<Hit> hitAt(const QPoint& widgetPos) const;

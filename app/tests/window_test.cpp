@@ -293,6 +293,32 @@ private Q_SLOTS:
         QCOMPARE(controller().isKeyEnabled(Key::Digit1), powerOn);
     }
 
+    void overlongFolderIsRefusedNotCut()
+    {
+        // Given a program folder path longer than the module's 255-byte buffers
+        QString deep = m_folders.program;
+        while (deep.size() <= 260)
+            deep += QStringLiteral("/abcdefghijklmnopqrstuvwxyz");
+        QVERIFY(QDir().mkpath(deep));
+        QVERIFY(QFile::copy(m_folders.program + QStringLiteral("/Option1.txt"), deep + QStringLiteral("/Option1.txt")));
+        QVERIFY(QFile::copy(QStringLiteral(TESSARO_FAKE_QUARNEL), deep + QStringLiteral("/Quarnel.so")));
+        m_folders.program = deep;
+        const QString log = m_dir->filePath(QStringLiteral("quarnel.log"));
+        qputenv("TESSARO_FAKE_QUARNEL_LOG", QFile::encodeName(log));
+        startWindow();
+        openController();
+        ModalWatcher watcher;
+        // When the question module is chosen
+        action("examQuestionsAction")->trigger();
+        qunsetenv("TESSARO_FAKE_QUARNEL_LOG");
+        // Then the user is told, the module is not called with a cut path, and the window is back
+        QCOMPARE(watcher.titles, QStringList{QStringLiteral("Modulfehler")});
+        QVERIFY(watcher.texts.first().contains(QStringLiteral("255")));
+        QVERIFY(!QFile::exists(log));
+        QVERIFY(m_window->isVisible());
+        QVERIFY(onControllerScreen());
+    }
+
     void configurationRoundTrip()
     {
         startWindow();
@@ -359,6 +385,8 @@ private Q_SLOTS:
                                   << 0 << 1 << 1 << 1;
         QTest::newRow("exercises") << QByteArray("[Konfig]\nTYP=0\nTBeep=0\nSD=0\n[MaxFrage]\nF=7,5\n")
                                    << QStringLiteral("'7,5' ist kein gültiger Integerwert.") << 0 << 0 << 0 << 1;
+        QTest::newRow("indices out of range") << QByteArray("[Konfig]\nTYP=7\nTBeep=-3\n[MaxFrage]\nF=500\n") << QString()
+                                              << 1 << 0 << 1 << 159;
         QTest::newRow("all numbers") << QByteArray("[Konfig]\nTYP=0\nTBeep=1\nSD=0\n[MaxFrage]\nF=42\n") << QString()
                                      << 0 << 1 << 0 << 42;
     }
