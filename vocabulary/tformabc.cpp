@@ -235,6 +235,7 @@ void TFormABC::buildControls()
 
     List1 = new QListWidget(m_content);
     List1->setGeometry(41, 110, 544, 220);
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* delegate = new TabListDelegate(List1);
     delegate->setTabStop(260);
     List1->setItemDelegate(delegate);

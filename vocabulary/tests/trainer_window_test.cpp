@@ -173,6 +173,22 @@ TEST_F(TrainerWindow, AdvanceTimerAsksTheNextWord)
     EXPECT_TRUE(label(t.get(), "Label6")->isHidden());
 }
 
+TEST_F(TrainerWindow, ClicksOnTheFieldsMoveTheFocusToTheQueryButton)
+{
+    auto t = open();
+    QApplication::setActiveWindow(t.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(t.get()));
+    button(t.get(), "SBut")->click();
+    QLineEdit* answerField = edit(t.get(), "Edit2");
+    EXPECT_TRUE(answerField->hasFocus());
+    QTest::mouseClick(edit(t.get(), "Edit1"), Qt::LeftButton);
+    EXPECT_TRUE(button(t.get(), "SBut")->hasFocus());
+
+    answer(t.get(), QStringLiteral("falsch"));
+    QTest::mouseClick(answerField, Qt::LeftButton);
+    EXPECT_TRUE(button(t.get(), "SBut")->hasFocus()) << "after a wrong answer the field is not edited again";
+}
+
 TEST_F(TrainerWindow, ListShowsSortedPairsAndKeepsTheDrawnWord)
 {
     auto t = open();
