@@ -137,10 +137,13 @@ public:
     void hintChanged(const std::string& hint, const std::string& restingText);
     /// "&OK" of the settings dialog.
     void applySettings(const ExamSettings& settings);
+    /// No audio output: the sounds stay off whatever the settings say.
+    void switchSoundsOff() { m_settings.soundsOff = true; }
 
     const ExamState& state() const { return m_s; }
     const ExamSettings& settings() const { return m_settings; }
     const ExamVariant& variant() const { return m_variant; }
+    const std::vector<QuestionRecord>& records() const { return m_records; }
     /// The record under the cursor, or null on an empty sheet.
     const QuestionRecord* currentRecord() const;
     ReportInputs reportInputs() const;

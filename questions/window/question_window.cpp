@@ -1,0 +1,711 @@
+#include "questions/window/question_window.h"
+
+#include "questions/archive.h"
+#include "questions/dbase.h"
+#include "questions/window/markup_document.h"
+#include "questions/window/print_sheets.h"
+#include "questions/window/report_window.h"
+#include "questions/window/settings_dialog.h"
+#include "questions/window/settings_store.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QSaveFile>
+#include <QScreen>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace quarnel {
+
+namespace {
+
+const QEvent::Type kMaximiseEvent = static_cast<QEvent::Type>(QEvent::User + 1330);
+
+// The table and memo file are read whole; anything larger than this is not a question table.
+constexpr qint64 kMaxTableSize = 64 << 20;
+
+QString fromUtf8(const std::string& s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QString stripSeparators(QString folder)
+{
+    while (folder.size() > 1 && (folder.endsWith(u'/') || folder.endsWith(u'\\')))
+        folder.chop(1);
+    return folder;
+}
+
+// Hints in the form "short|long" with CR line breaks: the tooltip shows the short part, the
+// status bar the long part on one line.
+void setHint(QWidget* w, const QString& hint)
+{
+    const qsizetype bar = hint.indexOf(u'|');
+    QString shortPart = bar < 0 ? hint : hint.left(bar);
+    QString longPart = bar < 0 ? hint : hint.mid(bar + 1);
+    w->setToolTip(shortPart.replace(u'\r', u'\n'));
+    w->setStatusTip(longPart.replace(u'\r', u' '));
+}
+
+QPixmap drawMark(const QString& letter, const QColor& colour)
+{
+    QPixmap p(32, 32);
+    p.fill(Qt::transparent);
+    QPainter painter(&p);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Qt::black, 1.5));
+    painter.setBrush(colour);
+    painter.drawEllipse(QRectF(2, 2, 28, 28));
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(17);
+    f.setBold(true);
+    painter.setFont(f);
+    painter.setPen(colour == Qt::white ? Qt::black : Qt::white);
+    painter.drawText(QRectF(0, 0, 32, 32), Qt::AlignCenter, letter);
+    return p;
+}
+
+QFrame* band(QWidget* parent)
+{
+    auto* f = new QFrame(parent);
+    f->setFrameShape(QFrame::StyledPanel);
+    f->setFrameShadow(QFrame::Raised);
+    return f;
+}
+
+} // namespace
+
+void ClickableView::mousePressEvent(QMouseEvent* event)
+{
+    QTextBrowser::mousePressEvent(event);
+    Q_EMIT clicked();
+}
+
+void ClickableLabel::mousePressEvent(QMouseEvent* event)
+{
+    QLabel::mousePressEvent(event);
+    Q_EMIT clicked();
+}
+
+QString TfrmSRCFragen::restingText()
+{
+    return QStringLiteral(" Fragenkatalog SRC / UBI: wählen Sie einen Fragebogen und starten Sie mit F2 oder \"Start\"");
+}
+
+TfrmSRCFragen::TfrmSRCFragen(QWidget* host, const QString& programFolder, const QString& dataFolder)
+    : QDialog(host, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                        Qt::WindowCloseButtonHint),
+      m_programFolder(stripSeparators(programFolder)), m_dataFolder(stripSeparators(dataFolder))
+{
+    setWindowTitle(QStringLiteral(
+        "Fragenkatalog Mobiler Seefunkdienst für das Beschränkt Gültige Funkbetriebszeugnis (SRC) "));
+    setMinimumSize(640, 480);
+    setMaximumSize(1280, 1024);
+    resize(800, 600);
+    buildWindow();
+
+    m_failed = !unpackAndOpen();
+    ExamSettings settings = readSettings();
+    statusBar->showMessage(restingText());
+    if (m_failed) {
+        overtimeTimer->start();
+    } else {
+        if (!SoundBoard::hasOutput())
+            settings.soundsOff = true;
+        m_run = std::make_unique<ExamRun>(std::move(m_records), settings, static_cast<ExamHost&>(*this));
+        m_records.clear();
+        connectControls();
+        m_run->startUp();
+        refresh();
+    }
+    installShortcuts();
+    for (auto* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+    applyFontBands();
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+TfrmSRCFragen::~TfrmSRCFragen()
+{
+    m_sounds.stop();
+    deleteUnpacked();
+}
+
+bool TfrmSRCFragen::unpackAndOpen()
+{
+    std::string error;
+    const QString archive = m_dataFolder + QStringLiteral("/LRCSRCUBIDEMO.MDB");
+    if (m_dataFolder.isEmpty() ||
+        !extractArchive(archive.toStdString(), m_dataFolder.toStdString(), kArchiveEntries, archivePassword(), &error)) {
+        QMessageBox::critical(this, QStringLiteral("Programmfehler"),
+                              QStringLiteral("Basisdaten des Programms konnten nicht geöffnet werden\n"
+                                             "Programmstart nicht möglich.\n"
+                                             "Bitte installieren Sie das Programm erneut."));
+        return false;
+    }
+    auto readAll = [&](const char* name, QByteArray& bytes) {
+        QFile f(m_dataFolder + u'/' + QLatin1String(name));
+        if (!f.open(QIODevice::ReadOnly) || f.size() > kMaxTableSize)
+            return false;
+        bytes = f.readAll();
+        return true;
+    };
+    QByteArray dbf, dbt;
+    DbfTable table;
+    if (!readAll("LRCSRCUBI.DBF", dbf) || !readAll("LRCSRCUBI.DBT", dbt) ||
+        !readDbf(std::string_view(dbf.constData(), static_cast<std::size_t>(dbf.size())),
+                 std::string_view(dbt.constData(), static_cast<std::size_t>(dbt.size())), table, &error) ||
+        !questionsFromTable(table, m_records, &error)) {
+        QMessageBox::critical(this, QStringLiteral("Programmfehler"),
+                              QStringLiteral("Lesen der Basisdaten fehlgeschlagen.\n"
+                                             "Programmstart nicht möglich. Bitte\n"
+                                             "installieren Sie das Programm erneut."));
+        return false;
+    }
+    return true;
+}
+
+void TfrmSRCFragen::deleteUnpacked()
+{
+    if (m_dataFolder.isEmpty())
+        return;
+    for (const char* name : {"LRCSRCUBI.DBF", "LRCSRCUBI.DBT", "SRCvollA.rvf", "SRCvoll.rvf"})
+        QFile::remove(m_dataFolder + u'/' + QLatin1String(name));
+}
+
+void TfrmSRCFragen::buildWindow()
+{
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(4, 0, 4, 0);
+    main->setSpacing(4);
+    buildMenu(main);
+
+    // Top band: sheet choice.
+    auto* top = band(this);
+    auto* topLayout = new QVBoxLayout(top);
+    topLayout->addWidget(new QLabel(QStringLiteral("Fragebogen Auswahl"), top));
+    auto* choice = new QHBoxLayout;
+    FBwahl = new QComboBox(top);
+    const QIcon sheetIcon(drawMark(QString(), QColor(0, 0, 128)).scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    for (int i = 0; i <= kWholeCatalogue; ++i)
+        FBwahl->addItem(sheetIcon, fromUtf8(sheetEntry(i)));
+    FBwahl->setMinimumWidth(200);
+    setHint(FBwahl, QStringLiteral("Wählen Sie hier den Fragebogen\raus den Sie bearbeiten möchten."));
+    NewBog = new QPushButton(QStringLiteral("&Neu"), top);
+    setHint(NewBog, QStringLiteral("Klicken Sie hier wenn Sie einen neuen\rFragebogen beginnen möchten. Dann\r"
+                                   "wählen Sie den Bogen im Dropdown\raus.\r| Einen anderen Fragebogen auswählen."));
+    NewBog->hide();
+    choice->addWidget(FBwahl, 353);
+    choice->addWidget(NewBog);
+    choice->addStretch(400);
+    topLayout->addLayout(choice);
+
+    // Second band: record info and clock, covered by the time panel when it shows.
+    infoBand = new QStackedWidget(this);
+    auto* info = band(infoBand);
+    auto* infoLayout = new QHBoxLayout(info);
+    auto* left = new QVBoxLayout;
+    Label10 = new QLabel(info);
+    Label1 = new QLabel(info);
+    left->addWidget(Label10);
+    left->addWidget(Label1);
+    Label2 = new QLabel(info);
+    Label2->setAlignment(Qt::AlignCenter);
+    auto* right = new QVBoxLayout;
+    Label11 = new QLabel(info);
+    Label13 = new QLabel(info);
+    right->addWidget(Label11);
+    right->addWidget(Label13);
+    infoLayout->addLayout(left, 3);
+    infoLayout->addWidget(Label2, 2);
+    infoLayout->addLayout(right, 2);
+    Panel1 = new QFrame(infoBand);
+    Panel1->setAutoFillBackground(true);
+    Panel1->setStyleSheet(QStringLiteral("QFrame { background: red; } QLabel { color: white; font-weight: bold; }"));
+    auto* panel1Layout = new QHBoxLayout(Panel1);
+    panel1Text = new QLabel(Panel1);
+    EndePr = new QPushButton(QStringLiteral("Bitte bestätigen, Prüfung ist beendet"), Panel1);
+    EndePr->setStyleSheet(QStringLiteral("background: palette(button);"));
+    setHint(EndePr, QStringLiteral(" Bitte klicken Sie hier um diesen Lehrnabschnitt zu beenden"));
+    panel1Layout->addWidget(panel1Text, 1);
+    panel1Layout->addWidget(EndePr);
+    infoBand->addWidget(info);
+    infoBand->addWidget(Panel1);
+
+    // Middle: the question on the left, the four answers on the right.
+    auto* middle = new QHBoxLayout;
+    auto* questionBand = band(this);
+    auto* questionLayout = new QVBoxLayout(questionBand);
+    Label9 = new QLabel(QStringLiteral("Frage"), questionBand);
+    RVFrage = new QTextBrowser(questionBand);
+    RVFrage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    RVFrage->setStyleSheet(QStringLiteral("QTextBrowser { background: white; }"));
+    setHint(RVFrage, restingText());
+    questionLayout->addWidget(Label9);
+    questionLayout->addWidget(RVFrage, 1);
+    Panel5 = new QLabel(questionBand);
+    Panel5->setAlignment(Qt::AlignCenter);
+    Panel5->setFrameShape(QFrame::Panel);
+    Panel5->setAutoFillBackground(true);
+    QFont verdict = Panel5->font();
+    verdict.setPixelSize(32);
+    verdict.setBold(true);
+    Panel5->setFont(verdict);
+    Panel5->hide();
+    Panel6 = new QLabel(questionBand);
+    Panel6->setAlignment(Qt::AlignCenter);
+    Panel6->setAutoFillBackground(true);
+    Panel6->setStyleSheet(QStringLiteral("QLabel { color: maroon; font-weight: bold; background: #f0f0f0; }"));
+    Panel6->hide();
+    Panel3 = new QFrame(questionBand);
+    Panel3->setFrameShape(QFrame::Box);
+    Panel3->setAutoFillBackground(true);
+    auto* panel3Layout = new QVBoxLayout(Panel3);
+    panel3Layout->setContentsMargins(0, 0, 0, 10);
+    auto* title = new QLabel(QStringLiteral("Wichtiger Hinweis!"), Panel3);
+    title->setObjectName(QStringLiteral("panel3Title"));
+    title->setStyleSheet(QStringLiteral("QLabel { background: red; color: white; font-weight: bold; }"));
+    title->setAlignment(Qt::AlignCenter);
+    Label4 = new QLabel(Panel3);
+    Label4->setWordWrap(true);
+    Label4->setContentsMargins(6, 4, 6, 4);
+    PAnotCheck = new QPushButton(QStringLiteral("Weiter"), Panel3);
+    setHint(PAnotCheck, QStringLiteral(" Antwort nicht prüfen, der eingegebene Text wird wieder angezeigt wenn Sie zu dieser Farage zurückkehren"));
+    PACheck = new QPushButton(QStringLiteral("Antworten"), Panel3);
+    setHint(PACheck, QStringLiteral(" Prüfen Sie Ihre Antwort hier auf Richtigkeit"));
+    auto* panel3Buttons = new QHBoxLayout;
+    panel3Buttons->addStretch();
+    panel3Buttons->addWidget(PAnotCheck);
+    panel3Buttons->addWidget(PACheck);
+    panel3Buttons->addStretch();
+    panel3Layout->addWidget(title);
+    panel3Layout->addWidget(Label4, 1);
+    panel3Layout->addLayout(panel3Buttons);
+    Panel3->hide();
+    RVFrage->installEventFilter(this);
+
+    auto* answerBand = band(this);
+    auto* answerLayout = new QVBoxLayout(answerBand);
+    Label14 = new QLabel(QStringLiteral("Bitte wählen Sie eine Antwort durch anklicken aus"), answerBand);
+    answerLayout->addWidget(Label14);
+    m_markPictures = {drawMark(QStringLiteral("A"), Qt::white), drawMark(QStringLiteral("B"), Qt::white),
+                      drawMark(QStringLiteral("C"), Qt::white), drawMark(QStringLiteral("D"), Qt::white),
+                      drawMark(QStringLiteral("\u2713"), QColor(0, 160, 0)), drawMark(QStringLiteral("\u2717"), Qt::red)};
+    for (std::size_t i = 0; i < 4; ++i) {
+        auto* row = new QHBoxLayout;
+        marks[i] = new ClickableLabel(answerBand);
+        marks[i]->setFixedSize(32, 32);
+        marks[i]->setPixmap(m_markPictures[i]);
+        RVAntw[i] = new ClickableView(answerBand);
+        RVAntw[i]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        RVAntw[i]->setMinimumHeight(30);
+        row->addWidget(marks[i], 0, Qt::AlignTop);
+        row->addWidget(RVAntw[i], 1);
+        answerLayout->addLayout(row, 1);
+    }
+    middle->addWidget(questionBand, 311);
+    middle->addWidget(answerBand, 441);
+
+    // Bottom band: the run buttons.
+    auto* bottom = band(this);
+    auto* buttons = new QHBoxLayout(bottom);
+    StartB = new QPushButton(QStringLiteral("&Start"), bottom);
+    setHint(StartB, QStringLiteral(" Lernabschnitt / Prüfung starten (Alt+Shortcut oder  Funktionstaste F2)"));
+    PauseB = new QPushButton(QStringLiteral("&Pause  "), bottom);
+    setHint(PauseB, QStringLiteral(" Lernabschnitt / Prüfung pausieren (Alt+P oder  Funktionstaste F4)"));
+    AuswB = new QPushButton(QStringLiteral("&Ergebnis"), bottom);
+    setHint(AuswB, QStringLiteral(" Zeigt Ihnen das erreichte Ergebnis an und den aktuellen Stand der Bearbeitung"));
+    VFB = new QPushButton(QStringLiteral("&Zurück"), bottom);
+    setHint(VFB, QStringLiteral(" Zur vorherigen Frage wechseln (Alt+Z oder Funktionstaste F5)"));
+    NFB = new QPushButton(QStringLiteral("&Vor"), bottom);
+    setHint(NFB, QStringLiteral(" Zur nächsten Frage wechseln (Alt+V oder Funktionstaste F8)"));
+    Cheat = new QPushButton(QStringLiteral("&Hinweis"), bottom);
+    setHint(Cheat, QStringLiteral(" Zeigt die Musterantwort zu der gestellten Frage an"));
+    FRCheck = new QPushButton(QStringLiteral("Prü&fen"), bottom);
+    FRCheck->hide();
+    for (auto* b : {StartB, PauseB, AuswB, VFB, NFB, Cheat}) {
+        b->setMinimumWidth(80);
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+
+    statusBar = new QStatusBar(this);
+    statusBar->setSizeGripEnabled(false);
+
+    main->addWidget(top, 55);
+    main->addWidget(infoBand, 51);
+    main->addLayout(middle, 323);
+    main->addWidget(bottom, 45);
+    main->addWidget(statusBar);
+
+    clockTimer = new QTimer(this);
+    clockTimer->setInterval(1000);
+    warningTimer = new QTimer(this);
+    warningTimer->setInterval(5000);
+    overtimeTimer = new QTimer(this);
+    overtimeTimer->setInterval(1000);
+    connect(overtimeTimer, &QTimer::timeout, this, [this] {
+        if (m_failed) {
+            overtimeTimer->stop();
+            close();
+            return;
+        }
+        act([](ExamRun& r) { r.tickOvertime(); });
+    });
+}
+
+void TfrmSRCFragen::buildMenu(QLayout* layout)
+{
+    auto* bar = new QMenuBar(this);
+    auto* program = bar->addMenu(QStringLiteral("Programm"));
+    program->addAction(QStringLiteral("Einstellungen..."), this, &TfrmSRCFragen::openSettings);
+    program->addAction(QStringLiteral("Fragebögen drucken..."), this, &TfrmSRCFragen::openPrintDialog);
+    program->addAction(QStringLiteral("Beenden"), this, &QDialog::close);
+    auto* help = bar->addMenu(QStringLiteral("Hilfe"));
+    help->addAction(QStringLiteral("Über"), this, [this] {
+        QMessageBox::information(this, QStringLiteral(" Programminformation"),
+                                 QStringLiteral("Tessaro – Fragenkatalog\n\nÜbungsprogramm für die amtlichen Prüfungsfragen "
+                                                "des UKW-Sprechfunkzeugnisses (SRC) und des UBI."));
+    });
+    help->addAction(QStringLiteral("Hotline und Adresse"), this, [this] {
+        QMessageBox::information(this, QStringLiteral(" Kontakt"),
+                                 QStringLiteral("Veldmark\n\nFragen und Hinweise zum Fragenkatalog richten Sie bitte "
+                                                "an die Betreuer des Tessaro-Projekts."));
+    });
+    help->addAction(QStringLiteral("Hilfe aufrufen"), this, &TfrmSRCFragen::openHelp);
+    layout->setMenuBar(bar);
+}
+
+void TfrmSRCFragen::connectControls()
+{
+    connect(FBwahl, &QComboBox::activated, this, [this](int index) { act([index](ExamRun& r) { r.chooseSheet(index); }); });
+    connect(NewBog, &QPushButton::clicked, this, [this] {
+        act([](ExamRun& r) { r.newSheet(); });
+        FBwahl->showPopup();
+    });
+    connect(StartB, &QPushButton::clicked, this, [this] { act([](ExamRun& r) { r.start(); }); });
+    connect(PauseB, &QPushButton::clicked, this, [this] { act([](ExamRun& r) { r.pause(); }); });
+    connect(AuswB, &QPushButton::clicked, this, [this] { act([](ExamRun& r) { r.evaluate(); }); });
+    connect(VFB, &QPushButton::clicked, this, [this] { act([](ExamRun& r) { r.previous(); }); });
+    connect(NFB, &QPushButton::clicked, this, [this] { act([](ExamRun& r) { r.next(); }); });
+    connect(Cheat, &QPushButton::clicked, this, [this] { act([](ExamRun& r) { r.hint(); }); });
+    connect(FRCheck, &QPushButton::clicked, this, [this] { act([](ExamRun& r) { r.check(); }); });
+    connect(PACheck, &QPushButton::clicked, this, [this] { act([](ExamRun& r) { r.warningAnswer(); }); });
+    connect(PAnotCheck, &QPushButton::clicked, this, [this] { act([](ExamRun& r) { r.warningContinue(); }); });
+    connect(EndePr, &QPushButton::clicked, this, [this] { act([](ExamRun& r) { r.confirmTimeOut(); }); });
+    for (int i = 0; i < 4; ++i) {
+        auto click = [this, i] { act([i](ExamRun& r) { r.clickAnswer(i + 1); }); };
+        connect(RVAntw[static_cast<std::size_t>(i)], &ClickableView::clicked, this, click);
+        connect(marks[static_cast<std::size_t>(i)], &ClickableLabel::clicked, this, click);
+    }
+    connect(clockTimer, &QTimer::timeout, this, [this] { act([](ExamRun& r) { r.tickClock(); }); });
+    connect(warningTimer, &QTimer::timeout, this, [this] { act([](ExamRun& r) { r.tickWarning(); }); });
+}
+
+void TfrmSRCFragen::installShortcuts()
+{
+    auto shortcut = [this](QKeySequence keys, auto handler) {
+        auto* s = new QShortcut(keys, this);
+        s->setContext(Qt::WindowShortcut);
+        connect(s, &QShortcut::activated, this, handler);
+    };
+    shortcut(QKeySequence(Qt::Key_F1), [this] { openHelp(); });
+    for (int key : {2, 3, 4, 5, 8})
+        shortcut(QKeySequence(Qt::Key_F1 + key - 1), [this, key] { functionKey(key); });
+    for (int i = 0; i < 4; ++i) {
+        auto click = [this, i] { act([i](ExamRun& r) { r.clickAnswer(i + 1); }); };
+        shortcut(QKeySequence(Qt::ALT | static_cast<Qt::Key>(Qt::Key_A + i)), click);
+        shortcut(QKeySequence(QKeyCombination(Qt::AltModifier | Qt::KeypadModifier, static_cast<Qt::Key>(Qt::Key_1 + i))), click);
+    }
+}
+
+void TfrmSRCFragen::functionKey(int key)
+{
+    if (!m_run)
+        return;
+    const bool paused = m_run->state().paused;
+    if (key == 2 && paused)
+        act([](ExamRun& r) { r.start(); });
+    else if (key == 3 && !paused)
+        act([](ExamRun& r) { r.check(); });
+    else if (key == 4 && !paused)
+        act([](ExamRun& r) { r.pause(); });
+    else if (key == 5 && !paused)
+        act([](ExamRun& r) { r.previous(); });
+    else if (key == 8 && !paused)
+        act([](ExamRun& r) { r.next(); });
+}
+
+void TfrmSRCFragen::refresh()
+{
+    if (!m_run)
+        return;
+    const ExamState& s = m_run->state();
+    if (FBwahl->currentIndex() != s.listIndex)
+        FBwahl->setCurrentIndex(s.listIndex);
+    FBwahl->setEnabled(s.sheetListEnabled);
+    NewBog->setVisible(s.newSheetVisible);
+    StartB->setText(fromUtf8(s.startCaption));
+    StartB->setEnabled(s.startEnabled);
+    PauseB->setEnabled(s.pauseEnabled);
+    AuswB->setEnabled(s.evaluateEnabled);
+    VFB->setEnabled(s.previousEnabled);
+    NFB->setEnabled(s.nextEnabled);
+    Cheat->setEnabled(s.hintEnabled);
+    FRCheck->setEnabled(s.checkEnabled);
+    Label1->setText(fromUtf8(s.label1));
+    Label2->setText(fromUtf8(s.label2));
+    Label9->setText(fromUtf8(s.label9));
+    Label10->setText(fromUtf8(s.label10));
+    Label11->setText(fromUtf8(s.label11));
+    Label13->setText(fromUtf8(s.label13));
+    Panel5->setText(fromUtf8(s.verdictText));
+    Panel5->setVisible(s.verdictVisible);
+    Panel6->setText(fromUtf8(s.reviewText));
+    Panel6->setVisible(s.reviewPanelVisible);
+    Label4->setText(fromUtf8(s.warningText));
+    Panel3->setVisible(s.warningPanelVisible);
+    if (s.warningPanelVisible)
+        Panel3->raise();
+    panel1Text->setText(fromUtf8(s.timePanelText));
+    panel1Text->setAlignment(s.timePanelCentred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    EndePr->setVisible(s.confirmVisible);
+    infoBand->setCurrentIndex(s.timePanelVisible ? 1 : 0);
+    for (std::size_t i = 0; i < 4; ++i) {
+        RVAntw[i]->setEnabled(s.answersEnabled);
+        const QColor base = s.looks[i] == AnswerLook::Right    ? QColor(0, 255, 0)
+                            : s.looks[i] == AnswerLook::Dimmed ? QColor(182, 182, 182)
+                                                               : QColor(Qt::white);
+        QPalette p = RVAntw[i]->palette();
+        if (p.color(QPalette::Base) != base) {
+            p.setColor(QPalette::Base, base);
+            p.setColor(QPalette::Disabled, QPalette::Base, base);
+            RVAntw[i]->setPalette(p);
+        }
+        const std::size_t picture = s.marks[i] == AnswerMark::Right ? 4 : s.marks[i] == AnswerMark::Wrong ? 5 : i;
+        if (marks[i]->pixmap().cacheKey() != m_markPictures[picture].cacheKey())
+            marks[i]->setPixmap(m_markPictures[picture]);
+    }
+    showRecord();
+    syncTimers();
+}
+
+void TfrmSRCFragen::showRecord()
+{
+    const QuestionRecord* r = m_run->currentRecord();
+    if (m_recordShownOnce && r == m_shownRecord)
+        return;
+    m_recordShownOnce = true;
+    m_shownRecord = r;
+    fillMarkupDocument(*RVFrage->document(), r ? std::string_view(r->frage) : std::string_view());
+    for (std::size_t i = 0; i < 4; ++i)
+        fillMarkupDocument(*RVAntw[i]->document(), r ? std::string_view(r->answers[i]) : std::string_view());
+}
+
+void TfrmSRCFragen::syncTimers()
+{
+    const ExamState& s = m_run->state();
+    auto sync = [](QTimer* t, bool on) {
+        if (on && !t->isActive())
+            t->start();
+        else if (!on && t->isActive())
+            t->stop();
+    };
+    sync(clockTimer, s.clockRunning);
+    sync(warningTimer, s.warningTimerRunning);
+    sync(overtimeTimer, s.overtimeTimerRunning);
+}
+
+bool TfrmSRCFragen::event(QEvent* event)
+{
+    if (event->type() == kMaximiseEvent) {
+        showMaximized();
+        return true;
+    }
+    return QDialog::event(event);
+}
+
+void TfrmSRCFragen::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    QCoreApplication::postEvent(this, new QEvent(kMaximiseEvent));
+    if (m_run) {
+        m_run->setShown();
+        refresh();
+    }
+}
+
+void TfrmSRCFragen::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    applyFontBands();
+    const QScreen* s = screen();
+    if (isMaximized() && s && s->geometry().width() > 1280)
+        move(s->geometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+void TfrmSRCFragen::applyFontBands()
+{
+    const int w = width();
+    const bool lowDpi = logicalDpiX() <= 96;
+    QFont f = font();
+    f.setPointSize(w >= 700 ? (lowDpi ? 10 : 8) : (lowDpi ? 9 : 7));
+    for (QWidget* c : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label9),
+                       static_cast<QWidget*>(Label10), static_cast<QWidget*>(Label11), static_cast<QWidget*>(Label13),
+                       static_cast<QWidget*>(Label14), static_cast<QWidget*>(FBwahl)})
+        c->setFont(f);
+    auto pick = [&](std::array<int, 4> low, std::array<int, 4> high, int lowBelow, int highBelow) {
+        const auto& sizes = lowDpi ? low : high;
+        if (w > 950)
+            return sizes[0];
+        if (w > 850)
+            return sizes[1];
+        if (w > 800)
+            return sizes[2];
+        if (w > 700)
+            return sizes[3];
+        return w < 700 ? (lowDpi ? lowBelow : highBelow) : 0;
+    };
+    if (const int verdict = pick({24, 22, 20, 16}, {18, 16, 14, 12}, 14, 10)) {
+        QFont v = Panel5->font();
+        v.setPointSize(verdict);
+        Panel5->setFont(v);
+    }
+    if (const int review = pick({14, 10, 9, 8}, {14, 10, 9, 8}, 10, 10)) {
+        QFont r = Panel6->font();
+        r.setPointSize(review);
+        Panel6->setFont(r);
+    }
+    Label11->setVisible(!(lowDpi && w > 700 && w <= 800));
+}
+
+void TfrmSRCFragen::positionOverlays()
+{
+    const QRect view = RVFrage->geometry();
+    const int h5 = view.height() * 76 / 289;
+    const int h6 = view.height() * 30 / 289;
+    Panel5->setGeometry(view.x() + 2, view.bottom() - h5 - 2, view.width() - 4, h5);
+    Panel6->setGeometry(view.x() + 2, view.bottom() - h5 - h6 - 4, view.width() - 4, h6);
+    const int top = view.y() + view.height() / 3;
+    const int height = view.bottom() - top;
+    Panel3->setGeometry(view.x() + 2, top, view.width() - 4, height);
+    if (auto* title = Panel3->findChild<QLabel*>(QStringLiteral("panel3Title")))
+        title->setFixedHeight(std::max(12, height / 6));
+}
+
+bool TfrmSRCFragen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == RVFrage && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        positionOverlays();
+    if (event->type() == QEvent::Enter) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        const QString tip = w ? w->statusTip() : QString();
+        if (tip != m_hint) {
+            m_hint = tip;
+            statusBar->showMessage(tip.isEmpty() ? restingText() : tip);
+            if (m_run)
+                m_run->hintChanged(tip.toStdString(), restingText().toStdString());
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmSRCFragen::playSound(int number)
+{
+    m_sounds.play(number);
+}
+
+void TfrmSRCFragen::lastQuestionReached(bool allAnswered)
+{
+    QMessageBox::information(this, QStringLiteral(" Information"),
+                             allAnswered ? QStringLiteral("Letzte Frage ist erreicht.")
+                                         : QStringLiteral("Letzte Frage ist erreicht, es wurden nicht alle Fragen bearbeitet."));
+}
+
+bool TfrmSRCFragen::restartSheetRequested(bool allAnswered)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral(" Information"),
+                    allAnswered ? QStringLiteral("Sie haben die letzte Frage dieses Fragebogens erreicht.\n\n"
+                                                 "Wie möchten Sie weitermachen?")
+                                : QStringLiteral("Sie haben die letzte Frage dieses Fragebogens erreicht,\n"
+                                                 "es wurden aber nicht alle Fragen beantwortet.\n\n"
+                                                 "Wie möchten Sie weitermachen?"),
+                    QMessageBox::NoButton, this);
+    auto* restart = box.addButton(QStringLiteral("Von Vorne beginnen"), QMessageBox::AcceptRole);
+    auto* goOn = box.addButton(QStringLiteral("Ich möchte weiterüben"), QMessageBox::RejectRole);
+    restart->setFixedSize(180, 25);
+    goOn->setFixedSize(180, 25);
+    box.exec();
+    return box.clickedButton() == restart;
+}
+
+void TfrmSRCFragen::showReport(const ReportInputs& inputs)
+{
+    syncTimers();
+    const Report report = makeReport(inputs);
+    const QString path = m_dataFolder + QStringLiteral("/erg2.rtf");
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(report.rtf.data(), static_cast<qint64>(report.rtf.size())) != static_cast<qint64>(report.rtf.size()) ||
+        !file.commit()) {
+        QMessageBox::critical(this, QStringLiteral("Auswertung"),
+                              QStringLiteral("Bei der Zusammenstellung der Auswertung ist ein Fehler aufgetreten."));
+        return;
+    }
+    TSRCAusw window(path, report.passed, m_run->settings().soundsOff, m_sounds, this);
+    window.exec();
+}
+
+void TfrmSRCFragen::openSettings()
+{
+    if (!m_run)
+        return;
+    TSRCconfig dialog(*m_run, SoundBoard::hasOutput(), this);
+    dialog.exec();
+    refresh();
+}
+
+void TfrmSRCFragen::openPrintDialog()
+{
+    if (!m_run)
+        return;
+    PrintSheetsDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QPrinter printer;
+    QPrintDialog printDialog(&printer, this);
+    if (printDialog.exec() != QDialog::Accepted)
+        return;
+    printSheets(printer, m_run->records(), dialog.sheets(), dialog.copies->value(), dialog.withAnswers->isChecked(),
+                m_run->variant().simplified);
+}
+
+void TfrmSRCFragen::openHelp()
+{
+    const QString path = m_dataFolder + QStringLiteral("/Tessaro.html");
+    if (m_dataFolder.isEmpty() || !QFile::exists(path)) {
+        QMessageBox::warning(this, QStringLiteral("Hilfe"),
+                             QStringLiteral("Die Hilfedatei \"Tessaro.html\" wurde im Datenordner nicht gefunden."));
+        return;
+    }
+    QDialog help(this, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    help.setWindowTitle(QStringLiteral("Hilfe"));
+    help.resize(640, 480);
+    auto* browser = new QTextBrowser(&help);
+    browser->setSource(QUrl::fromLocalFile(path));
+    browser->scrollToAnchor(QStringLiteral("topic3000"));
+    auto* layout = new QVBoxLayout(&help);
+    layout->addWidget(browser);
+    help.exec();
+}
+
+} // namespace quarnel
