@@ -128,8 +128,6 @@ void Controller::readStartSettings()
     state.DistressArmed = false;
 
     readConfiguration();
-    panel.deviceLabel = state.ControlsRadio ? "GMDSS 3817 R VHF DSC Controller"
-                                            : "GMDSS 3817 VHF DSC Controller";
 
     panel.remoteAckEnabled = false;
     state.ReceiveShown = false;
@@ -154,6 +152,8 @@ void Controller::readDeviceConfiguration()
 {
     state.ControlsRadio = ReadI("Konfig", "TYP", "1") == "0";
     state.OldMenuStyle = ReadI("Konfig", "B", "0") == "1";
+    panel.deviceLabel = state.ControlsRadio ? "GMDSS 3817 R VHF DSC Controller"
+                                            : "GMDSS 3817 VHF DSC Controller";
 }
 
 void Controller::readConfiguration()
@@ -235,7 +235,14 @@ void Controller::returnFromOtherWindow()
     guarded([this] {
         if (panel.powerOn)
             ClockON(*this);
+        else
+            PowerOff(*this); // the reset before leaving unlocked the keys
     });
+}
+
+void Controller::reset()
+{
+    guarded([this] { Reset(*this); });
 }
 
 void Controller::stopAnimation()

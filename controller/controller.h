@@ -46,9 +46,11 @@ public:
     void leaveForOtherWindow();
     /// Back from the question module or the vocabulary trainer.
     void returnFromOtherWindow();
+    /// RST pressed by the program itself (before the configuration dialog, for example).
+    void reset();
     /// Re-reads device type, menu style, sound output and key beep from "Konfig".
     void readConfiguration();
-    /// Device type and menu style only, as the reset does.
+    /// Device type and menu style only, as the reset does; updates the device label.
     void readDeviceConfiguration();
 
     bool isKeyEnabled(Key key) const { return keyEnabled[static_cast<std::size_t>(key)]; }

@@ -288,8 +288,6 @@ private Q_SLOTS:
         // And the window is back in the power state it had
         QVERIFY(m_window->isVisible());
         QCOMPARE(controller().timers.isEnabled(TimerId::Clock), powerOn);
-        if (!powerOn)
-            QEXPECT_FAIL("power off", "the controller's return does not yet lock the keys again when powered off", Continue);
         QCOMPARE(controller().isKeyEnabled(Key::Digit1), powerOn);
     }
 

@@ -19,9 +19,6 @@
 namespace tessaro {
 namespace {
 
-const char* const kControlsRadioLabel = "GMDSS 3817 R VHF DSC Controller";
-const char* const kPlainLabel = "GMDSS 3817 VHF DSC Controller";
-
 struct ConversionError : std::runtime_error {
     explicit ConversionError(const QString& value)
         : std::runtime_error("conversion"), text(value) {}
@@ -178,9 +175,8 @@ void TKonfig::accept()
     c.WriteI("Konfig", "SD", indexText(m_sound));
     c.WriteI("MaxFrage", "F", std::to_string(m_exerciseCount->value()));
     c.WriteI("PrinterV", "DO", indexText(m_printer));
-    // Device type, menu style, key beep and sound output take effect at once.
+    // Device type (and its label), menu style, key beep and sound output take effect at once.
     c.readConfiguration();
-    c.panel.deviceLabel = c.state.ControlsRadio ? kControlsRadioLabel : kPlainLabel;
     c.state.MaxExercises = m_exerciseCount->value();
     QDialog::accept();
 }

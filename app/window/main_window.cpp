@@ -217,11 +217,7 @@ void TForm1::showQuestionsMenu()
 
 void TForm1::openConfiguration()
 {
-    // The reset of the leave-and-return pair; the button is only usable with power on.
-    feed([&] {
-        m_controller.leaveForOtherWindow();
-        m_controller.returnFromOtherWindow();
-    });
+    feed([&] { m_controller.reset(); });
     TKonfig dialog(m_controller, this);
     if (!dialog.loadError().isEmpty())
         QMessageBox::critical(this, dialog.windowTitle(), dialog.loadError());
@@ -254,11 +250,7 @@ void TForm1::openQuestionModule()
 void TForm1::showWindowAgain()
 {
     show();
-    feed([&] {
-        m_controller.returnFromOtherWindow();
-        if (!m_controller.panel.powerOn)
-            m_controller.setPower(false);
-    });
+    feed([&] { m_controller.returnFromOtherWindow(); });
     bringToFront();
 }
 

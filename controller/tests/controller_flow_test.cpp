@@ -349,3 +349,31 @@ TEST_F(ControllerFlow, SetDateAndTimeLetTheClockRunOnFromThere)
     // An impossible date changes nothing
     EXPECT_EQ(withDate(set, 2027, 2, 30), set);
 }
+
+TEST_F(ControllerFlow, AnotherWindowLeavesAndReturnsToTheSameState)
+{
+    struct Case { bool powerOn; int keysAfter; const char* channel; bool clockRuns; };
+    const Case cases[] = {{true, 16, "16", true}, {false, 0, "--", false}};
+    for (const auto& cs : cases) {
+        start("[Konfig]\r\nTYP=0\r\n");
+        c().setPower(cs.powerOn);
+        // When the question module opens and closes again
+        c().leaveForOtherWindow();
+        EXPECT_FALSE(c().timers.isEnabled(TimerId::Clock)) << "power " << cs.powerOn;
+        c().returnFromOtherWindow();
+        // Then the controller is as the trainee left it
+        EXPECT_EQ(enabledKeyCount(c()), cs.keysAfter) << "power " << cs.powerOn;
+        EXPECT_EQ(c().display.ChannelText(), cs.channel) << "power " << cs.powerOn;
+        EXPECT_EQ(c().timers.isEnabled(TimerId::Clock), cs.clockRuns) << "power " << cs.powerOn;
+    }
+}
+
+TEST_F(ControllerFlow, DeviceLabelFollowsTheDeviceType)
+{
+    start("[Konfig]\r\nTYP=0\r\n");
+    EXPECT_EQ(c().panel.deviceLabel, "GMDSS 3817 R VHF DSC Controller");
+    c().WriteI("Konfig", "TYP", "1");
+    c().readConfiguration();
+    EXPECT_EQ(c().panel.deviceLabel, "GMDSS 3817 VHF DSC Controller");
+    EXPECT_FALSE(c().state.ControlsRadio);
+}
