@@ -15,26 +15,26 @@ const QColor kLime(0, 255, 0);
 QTextCharFormat charFormat(TextStyle style)
 {
     QTextCharFormat f;
-    f.setFontFamilies({QStringLiteral("Times New Roman")});
+    f.setFontFamilies({QString::fromUtf8("Times New Roman")});
     f.setFontPointSize(12);
     f.setForeground(Qt::black);
     switch (style) {
     case TextStyle::Normal:
         break;
     case TextStyle::Heading:
-        f.setFontFamilies({QStringLiteral("Arial")});
+        f.setFontFamilies({QString::fromUtf8("Arial")});
         f.setFontWeight(QFont::Bold);
         f.setFontUnderline(true);
         f.setForeground(Qt::blue);
         break;
     case TextStyle::Outline:
-        f.setFontFamilies({QStringLiteral("Arial Narrow")});
+        f.setFontFamilies({QString::fromUtf8("Arial Narrow")});
         f.setFontWeight(QFont::Bold);
         f.setForeground(kNavy);
         break;
     case TextStyle::Superscript:
     case TextStyle::Subscript:
-        f.setFontFamilies({QStringLiteral("Arial")});
+        f.setFontFamilies({QString::fromUtf8("Arial")});
         f.setFontPointSize(7);
         f.setVerticalAlignment(style == TextStyle::Superscript ? QTextCharFormat::AlignSuperScript
                                                                : QTextCharFormat::AlignSubScript);

@@ -17,25 +17,25 @@ namespace quarnel {
 PrintSheetsDialog::PrintSheetsDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(QStringLiteral(" SRC Prüfungsbögen drucken"));
-    allSheets = new QRadioButton(QStringLiteral("  Alle Fragebögnen drucken"), this);
-    someSheets = new QRadioButton(QStringLiteral("  Einzelne Fragebögen drucken"), this);
+    setWindowTitle(QString::fromUtf8(" SRC Prüfungsbögen drucken"));
+    allSheets = new QRadioButton(QString::fromUtf8("  Alle Fragebögnen drucken"), this);
+    someSheets = new QRadioButton(QString::fromUtf8("  Einzelne Fragebögen drucken"), this);
     allSheets->setChecked(true);
-    pages = new QLineEdit(QStringLiteral("1"), this);
-    auto* pagesHint = new QLabel(QStringLiteral("Geben Sie entweder einzelne Fragebögen\n"
+    pages = new QLineEdit(QString::fromUtf8("1"), this);
+    auto* pagesHint = new QLabel(QString::fromUtf8("Geben Sie entweder einzelne Fragebögen\n"
                                                 "an  z.B [ 1,4,10 ]  oder geben Sie einen\n"
                                                 "Druckbereich an z.B [ 3-18 ]"),
                                  this);
     copies = new QSpinBox(this);
     copies->setRange(1, 50);
-    withAnswers = new QCheckBox(QStringLiteral("  Antwortbogen mit ausdrucken"), this);
+    withAnswers = new QCheckBox(QString::fromUtf8("  Antwortbogen mit ausdrucken"), this);
     withAnswers->setChecked(true);
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("&Drucken"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("Abbrechen"), QDialogButtonBox::RejectRole);
+    buttons->addButton(QString::fromUtf8("&Drucken"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QString::fromUtf8("Abbrechen"), QDialogButtonBox::RejectRole);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Anzahl der Kopien"), copies);
+    form->addRow(QString::fromUtf8("Anzahl der Kopien"), copies);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(allSheets);
     layout->addWidget(someSheets);
@@ -70,7 +70,7 @@ namespace {
 QTextCharFormat plain(int pointSize, bool bold)
 {
     QTextCharFormat f;
-    f.setFontFamilies({QStringLiteral("Times New Roman")});
+    f.setFontFamilies({QString::fromUtf8("Times New Roman")});
     f.setFontPointSize(pointSize);
     f.setFontWeight(bold ? QFont::Bold : QFont::Normal);
     return f;
@@ -99,16 +99,16 @@ void printSheets(QPrinter& printer, const std::vector<QuestionRecord>& records, 
             for (const auto& r : records)
                 if (recordOnSheet(r, sheet - 1, simplified))
                     questions.push_back(&r);
-            heading(c, QStringLiteral("Fragebogen %1").arg(sheet), !firstPage);
+            heading(c, QString::fromUtf8("Fragebogen %1").arg(sheet), !firstPage);
             firstPage = false;
             int number = 0;
             for (const auto* q : questions) {
                 QTextBlockFormat b;
                 b.setTopMargin(10);
                 c.insertBlock(b);
-                c.insertText(QStringLiteral("Frage %1  (Fragenkatalog Nr. %2, %3 Pkt.)")
+                c.insertText(QString::fromUtf8("Frage %1  (Fragenkatalog Nr. %2, %3 Pkt.)")
                                  .arg(++number)
-                                 .arg(q->frnr ? QString::number(*q->frnr) : QStringLiteral("??"))
+                                 .arg(q->frnr ? QString::number(*q->frnr) : QString::fromUtf8("??"))
                                  .arg(q->punkte.value_or(0)),
                              plain(11, true));
                 c.insertBlock(QTextBlockFormat());
@@ -117,18 +117,18 @@ void printSheets(QPrinter& printer, const std::vector<QuestionRecord>& records, 
                     QTextBlockFormat answer;
                     answer.setLeftMargin(20);
                     c.insertBlock(answer);
-                    c.insertText(QStringLiteral("[   ]  %1)  ").arg(QChar(u'A' + a)), plain(12, false));
+                    c.insertText(QString::fromUtf8("[   ]  %1)  ").arg(QChar(u'A' + a)), plain(12, false));
                     appendMarkup(c, q->answers[static_cast<std::size_t>(a)]);
                 }
             }
             if (!withAnswerSheet)
                 continue;
-            heading(c, QStringLiteral("Antwortbogen zu Fragebogen %1").arg(sheet), true);
+            heading(c, QString::fromUtf8("Antwortbogen zu Fragebogen %1").arg(sheet), true);
             number = 0;
             for (const auto* q : questions) {
                 c.insertBlock(QTextBlockFormat());
                 const int right = q->correct.value_or(0);
-                c.insertText(QStringLiteral("Frage %1:  %2").arg(++number).arg(right >= 1 && right <= 4 ? QChar(u'A' + right - 1) : QChar(u'?')),
+                c.insertText(QString::fromUtf8("Frage %1:  %2").arg(++number).arg(right >= 1 && right <= 4 ? QChar(u'A' + right - 1) : QChar(u'?')),
                              plain(12, false));
             }
         }

@@ -20,6 +20,9 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+// Texts are made with QString::fromUtf8, never QStringLiteral: Qt keeps some strings (font
+// families, for one) in process-wide caches, and literal data vanishes when the module unloads.
+
 namespace quarnel {
 
 namespace {
@@ -61,7 +64,7 @@ QPixmap drawMark(const QString& letter, const QColor& colour)
     painter.setPen(QPen(Qt::black, 1.5));
     painter.setBrush(colour);
     painter.drawEllipse(QRectF(2, 2, 28, 28));
-    QFont f(QStringLiteral("Arial"));
+    QFont f(QString::fromUtf8("Arial"));
     f.setPixelSize(17);
     f.setBold(true);
     painter.setFont(f);
@@ -94,7 +97,7 @@ void ClickableLabel::mousePressEvent(QMouseEvent* event)
 
 QString TfrmSRCFragen::restingText()
 {
-    return QStringLiteral(" Fragenkatalog SRC / UBI: wählen Sie einen Fragebogen und starten Sie mit F2 oder \"Start\"");
+    return QString::fromUtf8(" Fragenkatalog SRC / UBI: wählen Sie einen Fragebogen und starten Sie mit F2 oder \"Start\"");
 }
 
 TfrmSRCFragen::TfrmSRCFragen(QWidget* host, const QString& programFolder, const QString& dataFolder)
@@ -102,7 +105,7 @@ TfrmSRCFragen::TfrmSRCFragen(QWidget* host, const QString& programFolder, const 
                         Qt::WindowCloseButtonHint),
       m_programFolder(stripSeparators(programFolder)), m_dataFolder(stripSeparators(dataFolder))
 {
-    setWindowTitle(QStringLiteral(
+    setWindowTitle(QString::fromUtf8(
         "Fragenkatalog Mobiler Seefunkdienst für das Beschränkt Gültige Funkbetriebszeugnis (SRC) "));
     setMinimumSize(640, 480);
     setMaximumSize(1280, 1024);
@@ -140,11 +143,11 @@ TfrmSRCFragen::~TfrmSRCFragen()
 bool TfrmSRCFragen::unpackAndOpen()
 {
     std::string error;
-    const QString archive = m_dataFolder + QStringLiteral("/LRCSRCUBIDEMO.MDB");
+    const QString archive = m_dataFolder + QString::fromUtf8("/LRCSRCUBIDEMO.MDB");
     if (m_dataFolder.isEmpty() ||
         !extractArchive(archive.toStdString(), m_dataFolder.toStdString(), kArchiveEntries, archivePassword(), &error)) {
-        QMessageBox::critical(this, QStringLiteral("Programmfehler"),
-                              QStringLiteral("Basisdaten des Programms konnten nicht geöffnet werden\n"
+        QMessageBox::critical(this, QString::fromUtf8("Programmfehler"),
+                              QString::fromUtf8("Basisdaten des Programms konnten nicht geöffnet werden\n"
                                              "Programmstart nicht möglich.\n"
                                              "Bitte installieren Sie das Programm erneut."));
         return false;
@@ -162,8 +165,8 @@ bool TfrmSRCFragen::unpackAndOpen()
         !readDbf(std::string_view(dbf.constData(), static_cast<std::size_t>(dbf.size())),
                  std::string_view(dbt.constData(), static_cast<std::size_t>(dbt.size())), table, &error) ||
         !questionsFromTable(table, m_records, &error)) {
-        QMessageBox::critical(this, QStringLiteral("Programmfehler"),
-                              QStringLiteral("Lesen der Basisdaten fehlgeschlagen.\n"
+        QMessageBox::critical(this, QString::fromUtf8("Programmfehler"),
+                              QString::fromUtf8("Lesen der Basisdaten fehlgeschlagen.\n"
                                              "Programmstart nicht möglich. Bitte\n"
                                              "installieren Sie das Programm erneut."));
         return false;
@@ -189,16 +192,16 @@ void TfrmSRCFragen::buildWindow()
     // Top band: sheet choice.
     auto* top = band(this);
     auto* topLayout = new QVBoxLayout(top);
-    topLayout->addWidget(new QLabel(QStringLiteral("Fragebogen Auswahl"), top));
+    topLayout->addWidget(new QLabel(QString::fromUtf8("Fragebogen Auswahl"), top));
     auto* choice = new QHBoxLayout;
     FBwahl = new QComboBox(top);
     const QIcon sheetIcon(drawMark(QString(), QColor(0, 0, 128)).scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     for (int i = 0; i <= kWholeCatalogue; ++i)
         FBwahl->addItem(sheetIcon, fromUtf8(sheetEntry(i)));
     FBwahl->setMinimumWidth(200);
-    setHint(FBwahl, QStringLiteral("Wählen Sie hier den Fragebogen\raus den Sie bearbeiten möchten."));
-    NewBog = new QPushButton(QStringLiteral("&Neu"), top);
-    setHint(NewBog, QStringLiteral("Klicken Sie hier wenn Sie einen neuen\rFragebogen beginnen möchten. Dann\r"
+    setHint(FBwahl, QString::fromUtf8("Wählen Sie hier den Fragebogen\raus den Sie bearbeiten möchten."));
+    NewBog = new QPushButton(QString::fromUtf8("&Neu"), top);
+    setHint(NewBog, QString::fromUtf8("Klicken Sie hier wenn Sie einen neuen\rFragebogen beginnen möchten. Dann\r"
                                    "wählen Sie den Bogen im Dropdown\raus.\r| Einen anderen Fragebogen auswählen."));
     NewBog->hide();
     choice->addWidget(FBwahl, 353);
@@ -227,12 +230,12 @@ void TfrmSRCFragen::buildWindow()
     infoLayout->addLayout(right, 2);
     Panel1 = new QFrame(infoBand);
     Panel1->setAutoFillBackground(true);
-    Panel1->setStyleSheet(QStringLiteral("QFrame { background: red; } QLabel { color: white; font-weight: bold; }"));
+    Panel1->setStyleSheet(QString::fromUtf8("QFrame { background: red; } QLabel { color: white; font-weight: bold; }"));
     auto* panel1Layout = new QHBoxLayout(Panel1);
     panel1Text = new QLabel(Panel1);
-    EndePr = new QPushButton(QStringLiteral("Bitte bestätigen, Prüfung ist beendet"), Panel1);
-    EndePr->setStyleSheet(QStringLiteral("background: palette(button);"));
-    setHint(EndePr, QStringLiteral(" Bitte klicken Sie hier um diesen Lehrnabschnitt zu beenden"));
+    EndePr = new QPushButton(QString::fromUtf8("Bitte bestätigen, Prüfung ist beendet"), Panel1);
+    EndePr->setStyleSheet(QString::fromUtf8("background: palette(button);"));
+    setHint(EndePr, QString::fromUtf8(" Bitte klicken Sie hier um diesen Lehrnabschnitt zu beenden"));
     panel1Layout->addWidget(panel1Text, 1);
     panel1Layout->addWidget(EndePr);
     infoBand->addWidget(info);
@@ -242,10 +245,10 @@ void TfrmSRCFragen::buildWindow()
     auto* middle = new QHBoxLayout;
     auto* questionBand = band(this);
     auto* questionLayout = new QVBoxLayout(questionBand);
-    Label9 = new QLabel(QStringLiteral("Frage"), questionBand);
+    Label9 = new QLabel(QString::fromUtf8("Frage"), questionBand);
     RVFrage = new QTextBrowser(questionBand);
     RVFrage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    RVFrage->setStyleSheet(QStringLiteral("QTextBrowser { background: white; }"));
+    RVFrage->setStyleSheet(QString::fromUtf8("QTextBrowser { background: white; }"));
     setHint(RVFrage, restingText());
     questionLayout->addWidget(Label9);
     questionLayout->addWidget(RVFrage, 1);
@@ -261,24 +264,24 @@ void TfrmSRCFragen::buildWindow()
     Panel6 = new QLabel(questionBand);
     Panel6->setAlignment(Qt::AlignCenter);
     Panel6->setAutoFillBackground(true);
-    Panel6->setStyleSheet(QStringLiteral("QLabel { color: maroon; font-weight: bold; background: #f0f0f0; }"));
+    Panel6->setStyleSheet(QString::fromUtf8("QLabel { color: maroon; font-weight: bold; background: #f0f0f0; }"));
     Panel6->hide();
     Panel3 = new QFrame(questionBand);
     Panel3->setFrameShape(QFrame::Box);
     Panel3->setAutoFillBackground(true);
     auto* panel3Layout = new QVBoxLayout(Panel3);
     panel3Layout->setContentsMargins(0, 0, 0, 10);
-    auto* title = new QLabel(QStringLiteral("Wichtiger Hinweis!"), Panel3);
-    title->setObjectName(QStringLiteral("panel3Title"));
-    title->setStyleSheet(QStringLiteral("QLabel { background: red; color: white; font-weight: bold; }"));
+    auto* title = new QLabel(QString::fromUtf8("Wichtiger Hinweis!"), Panel3);
+    title->setObjectName(QString::fromUtf8("panel3Title"));
+    title->setStyleSheet(QString::fromUtf8("QLabel { background: red; color: white; font-weight: bold; }"));
     title->setAlignment(Qt::AlignCenter);
     Label4 = new QLabel(Panel3);
     Label4->setWordWrap(true);
     Label4->setContentsMargins(6, 4, 6, 4);
-    PAnotCheck = new QPushButton(QStringLiteral("Weiter"), Panel3);
-    setHint(PAnotCheck, QStringLiteral(" Antwort nicht prüfen, der eingegebene Text wird wieder angezeigt wenn Sie zu dieser Farage zurückkehren"));
-    PACheck = new QPushButton(QStringLiteral("Antworten"), Panel3);
-    setHint(PACheck, QStringLiteral(" Prüfen Sie Ihre Antwort hier auf Richtigkeit"));
+    PAnotCheck = new QPushButton(QString::fromUtf8("Weiter"), Panel3);
+    setHint(PAnotCheck, QString::fromUtf8(" Antwort nicht prüfen, der eingegebene Text wird wieder angezeigt wenn Sie zu dieser Farage zurückkehren"));
+    PACheck = new QPushButton(QString::fromUtf8("Antworten"), Panel3);
+    setHint(PACheck, QString::fromUtf8(" Prüfen Sie Ihre Antwort hier auf Richtigkeit"));
     auto* panel3Buttons = new QHBoxLayout;
     panel3Buttons->addStretch();
     panel3Buttons->addWidget(PAnotCheck);
@@ -292,11 +295,11 @@ void TfrmSRCFragen::buildWindow()
 
     auto* answerBand = band(this);
     auto* answerLayout = new QVBoxLayout(answerBand);
-    Label14 = new QLabel(QStringLiteral("Bitte wählen Sie eine Antwort durch anklicken aus"), answerBand);
+    Label14 = new QLabel(QString::fromUtf8("Bitte wählen Sie eine Antwort durch anklicken aus"), answerBand);
     answerLayout->addWidget(Label14);
-    m_markPictures = {drawMark(QStringLiteral("A"), Qt::white), drawMark(QStringLiteral("B"), Qt::white),
-                      drawMark(QStringLiteral("C"), Qt::white), drawMark(QStringLiteral("D"), Qt::white),
-                      drawMark(QStringLiteral("\u2713"), QColor(0, 160, 0)), drawMark(QStringLiteral("\u2717"), Qt::red)};
+    m_markPictures = {drawMark(QString::fromUtf8("A"), Qt::white), drawMark(QString::fromUtf8("B"), Qt::white),
+                      drawMark(QString::fromUtf8("C"), Qt::white), drawMark(QString::fromUtf8("D"), Qt::white),
+                      drawMark(QString::fromUtf8("\u2713"), QColor(0, 160, 0)), drawMark(QString::fromUtf8("\u2717"), Qt::red)};
     for (std::size_t i = 0; i < 4; ++i) {
         auto* row = new QHBoxLayout;
         marks[i] = new ClickableLabel(answerBand);
@@ -315,19 +318,19 @@ void TfrmSRCFragen::buildWindow()
     // Bottom band: the run buttons.
     auto* bottom = band(this);
     auto* buttons = new QHBoxLayout(bottom);
-    StartB = new QPushButton(QStringLiteral("&Start"), bottom);
-    setHint(StartB, QStringLiteral(" Lernabschnitt / Prüfung starten (Alt+Shortcut oder  Funktionstaste F2)"));
-    PauseB = new QPushButton(QStringLiteral("&Pause  "), bottom);
-    setHint(PauseB, QStringLiteral(" Lernabschnitt / Prüfung pausieren (Alt+P oder  Funktionstaste F4)"));
-    AuswB = new QPushButton(QStringLiteral("&Ergebnis"), bottom);
-    setHint(AuswB, QStringLiteral(" Zeigt Ihnen das erreichte Ergebnis an und den aktuellen Stand der Bearbeitung"));
-    VFB = new QPushButton(QStringLiteral("&Zurück"), bottom);
-    setHint(VFB, QStringLiteral(" Zur vorherigen Frage wechseln (Alt+Z oder Funktionstaste F5)"));
-    NFB = new QPushButton(QStringLiteral("&Vor"), bottom);
-    setHint(NFB, QStringLiteral(" Zur nächsten Frage wechseln (Alt+V oder Funktionstaste F8)"));
-    Cheat = new QPushButton(QStringLiteral("&Hinweis"), bottom);
-    setHint(Cheat, QStringLiteral(" Zeigt die Musterantwort zu der gestellten Frage an"));
-    FRCheck = new QPushButton(QStringLiteral("Prü&fen"), bottom);
+    StartB = new QPushButton(QString::fromUtf8("&Start"), bottom);
+    setHint(StartB, QString::fromUtf8(" Lernabschnitt / Prüfung starten (Alt+Shortcut oder  Funktionstaste F2)"));
+    PauseB = new QPushButton(QString::fromUtf8("&Pause  "), bottom);
+    setHint(PauseB, QString::fromUtf8(" Lernabschnitt / Prüfung pausieren (Alt+P oder  Funktionstaste F4)"));
+    AuswB = new QPushButton(QString::fromUtf8("&Ergebnis"), bottom);
+    setHint(AuswB, QString::fromUtf8(" Zeigt Ihnen das erreichte Ergebnis an und den aktuellen Stand der Bearbeitung"));
+    VFB = new QPushButton(QString::fromUtf8("&Zurück"), bottom);
+    setHint(VFB, QString::fromUtf8(" Zur vorherigen Frage wechseln (Alt+Z oder Funktionstaste F5)"));
+    NFB = new QPushButton(QString::fromUtf8("&Vor"), bottom);
+    setHint(NFB, QString::fromUtf8(" Zur nächsten Frage wechseln (Alt+V oder Funktionstaste F8)"));
+    Cheat = new QPushButton(QString::fromUtf8("&Hinweis"), bottom);
+    setHint(Cheat, QString::fromUtf8(" Zeigt die Musterantwort zu der gestellten Frage an"));
+    FRCheck = new QPushButton(QString::fromUtf8("Prü&fen"), bottom);
     FRCheck->hide();
     for (auto* b : {StartB, PauseB, AuswB, VFB, NFB, Cheat}) {
         b->setMinimumWidth(80);
@@ -363,22 +366,22 @@ void TfrmSRCFragen::buildWindow()
 void TfrmSRCFragen::buildMenu(QLayout* layout)
 {
     auto* bar = new QMenuBar(this);
-    auto* program = bar->addMenu(QStringLiteral("Programm"));
-    program->addAction(QStringLiteral("Einstellungen..."), this, &TfrmSRCFragen::openSettings);
-    program->addAction(QStringLiteral("Fragebögen drucken..."), this, &TfrmSRCFragen::openPrintDialog);
-    program->addAction(QStringLiteral("Beenden"), this, &QDialog::close);
-    auto* help = bar->addMenu(QStringLiteral("Hilfe"));
-    help->addAction(QStringLiteral("Über"), this, [this] {
-        QMessageBox::information(this, QStringLiteral(" Programminformation"),
-                                 QStringLiteral("Tessaro – Fragenkatalog\n\nÜbungsprogramm für die amtlichen Prüfungsfragen "
+    auto* program = bar->addMenu(QString::fromUtf8("Programm"));
+    program->addAction(QString::fromUtf8("Einstellungen..."), this, &TfrmSRCFragen::openSettings);
+    program->addAction(QString::fromUtf8("Fragebögen drucken..."), this, &TfrmSRCFragen::openPrintDialog);
+    program->addAction(QString::fromUtf8("Beenden"), this, &QDialog::close);
+    auto* help = bar->addMenu(QString::fromUtf8("Hilfe"));
+    help->addAction(QString::fromUtf8("Über"), this, [this] {
+        QMessageBox::information(this, QString::fromUtf8(" Programminformation"),
+                                 QString::fromUtf8("Tessaro – Fragenkatalog\n\nÜbungsprogramm für die amtlichen Prüfungsfragen "
                                                 "des UKW-Sprechfunkzeugnisses (SRC) und des UBI."));
     });
-    help->addAction(QStringLiteral("Hotline und Adresse"), this, [this] {
-        QMessageBox::information(this, QStringLiteral(" Kontakt"),
-                                 QStringLiteral("Veldmark\n\nFragen und Hinweise zum Fragenkatalog richten Sie bitte "
+    help->addAction(QString::fromUtf8("Hotline und Adresse"), this, [this] {
+        QMessageBox::information(this, QString::fromUtf8(" Kontakt"),
+                                 QString::fromUtf8("Veldmark\n\nFragen und Hinweise zum Fragenkatalog richten Sie bitte "
                                                 "an die Betreuer des Tessaro-Projekts."));
     });
-    help->addAction(QStringLiteral("Hilfe aufrufen"), this, &TfrmSRCFragen::openHelp);
+    help->addAction(QString::fromUtf8("Hilfe aufrufen"), this, &TfrmSRCFragen::openHelp);
     layout->setMenuBar(bar);
 }
 
@@ -598,7 +601,7 @@ void TfrmSRCFragen::positionOverlays()
     const int top = view.y() + view.height() / 3;
     const int height = view.bottom() - top;
     Panel3->setGeometry(view.x() + 2, top, view.width() - 4, height);
-    if (auto* title = Panel3->findChild<QLabel*>(QStringLiteral("panel3Title")))
+    if (auto* title = Panel3->findChild<QLabel*>(QString::fromUtf8("panel3Title")))
         title->setFixedHeight(std::max(12, height / 6));
 }
 
@@ -626,22 +629,22 @@ void TfrmSRCFragen::playSound(int number)
 
 void TfrmSRCFragen::lastQuestionReached(bool allAnswered)
 {
-    QMessageBox::information(this, QStringLiteral(" Information"),
-                             allAnswered ? QStringLiteral("Letzte Frage ist erreicht.")
-                                         : QStringLiteral("Letzte Frage ist erreicht, es wurden nicht alle Fragen bearbeitet."));
+    QMessageBox::information(this, QString::fromUtf8(" Information"),
+                             allAnswered ? QString::fromUtf8("Letzte Frage ist erreicht.")
+                                         : QString::fromUtf8("Letzte Frage ist erreicht, es wurden nicht alle Fragen bearbeitet."));
 }
 
 bool TfrmSRCFragen::restartSheetRequested(bool allAnswered)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral(" Information"),
-                    allAnswered ? QStringLiteral("Sie haben die letzte Frage dieses Fragebogens erreicht.\n\n"
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(" Information"),
+                    allAnswered ? QString::fromUtf8("Sie haben die letzte Frage dieses Fragebogens erreicht.\n\n"
                                                  "Wie möchten Sie weitermachen?")
-                                : QStringLiteral("Sie haben die letzte Frage dieses Fragebogens erreicht,\n"
+                                : QString::fromUtf8("Sie haben die letzte Frage dieses Fragebogens erreicht,\n"
                                                  "es wurden aber nicht alle Fragen beantwortet.\n\n"
                                                  "Wie möchten Sie weitermachen?"),
                     QMessageBox::NoButton, this);
-    auto* restart = box.addButton(QStringLiteral("Von Vorne beginnen"), QMessageBox::AcceptRole);
-    auto* goOn = box.addButton(QStringLiteral("Ich möchte weiterüben"), QMessageBox::RejectRole);
+    auto* restart = box.addButton(QString::fromUtf8("Von Vorne beginnen"), QMessageBox::AcceptRole);
+    auto* goOn = box.addButton(QString::fromUtf8("Ich möchte weiterüben"), QMessageBox::RejectRole);
     restart->setFixedSize(180, 25);
     goOn->setFixedSize(180, 25);
     box.exec();
@@ -652,13 +655,13 @@ void TfrmSRCFragen::showReport(const ReportInputs& inputs)
 {
     syncTimers();
     const Report report = makeReport(inputs);
-    const QString path = m_dataFolder + QStringLiteral("/erg2.rtf");
+    const QString path = m_dataFolder + QString::fromUtf8("/erg2.rtf");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(report.rtf.data(), static_cast<qint64>(report.rtf.size())) != static_cast<qint64>(report.rtf.size()) ||
         !file.commit()) {
-        QMessageBox::critical(this, QStringLiteral("Auswertung"),
-                              QStringLiteral("Bei der Zusammenstellung der Auswertung ist ein Fehler aufgetreten."));
+        QMessageBox::critical(this, QString::fromUtf8("Auswertung"),
+                              QString::fromUtf8("Bei der Zusammenstellung der Auswertung ist ein Fehler aufgetreten."));
         return;
     }
     TSRCAusw window(path, report.passed, m_run->settings().soundsOff, m_sounds, this);
@@ -691,18 +694,18 @@ void TfrmSRCFragen::openPrintDialog()
 
 void TfrmSRCFragen::openHelp()
 {
-    const QString path = m_dataFolder + QStringLiteral("/Tessaro.html");
+    const QString path = m_dataFolder + QString::fromUtf8("/Tessaro.html");
     if (m_dataFolder.isEmpty() || !QFile::exists(path)) {
-        QMessageBox::warning(this, QStringLiteral("Hilfe"),
-                             QStringLiteral("Die Hilfedatei \"Tessaro.html\" wurde im Datenordner nicht gefunden."));
+        QMessageBox::warning(this, QString::fromUtf8("Hilfe"),
+                             QString::fromUtf8("Die Hilfedatei \"Tessaro.html\" wurde im Datenordner nicht gefunden."));
         return;
     }
     QDialog help(this, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    help.setWindowTitle(QStringLiteral("Hilfe"));
+    help.setWindowTitle(QString::fromUtf8("Hilfe"));
     help.resize(640, 480);
     auto* browser = new QTextBrowser(&help);
     browser->setSource(QUrl::fromLocalFile(path));
-    browser->scrollToAnchor(QStringLiteral("topic3000"));
+    browser->scrollToAnchor(QString::fromUtf8("topic3000"));
     auto* layout = new QVBoxLayout(&help);
     layout->addWidget(browser);
     help.exec();

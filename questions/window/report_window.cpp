@@ -21,15 +21,15 @@ TSRCAusw::TSRCAusw(const QString& reportPath, bool passed, bool soundsOff, Sound
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_path(reportPath), m_passed(passed), m_soundsOff(soundsOff), m_sounds(sounds)
 {
-    setWindowTitle(QStringLiteral("Auswertung des Lernabschnitts"));
+    setWindowTitle(QString::fromUtf8("Auswertung des Lernabschnitts"));
     setFixedSize(493, 442);
     area = new QTextEdit(this);
     area->setReadOnly(true);
-    area->setStyleSheet(QStringLiteral("QTextEdit { background: yellow; }"));
-    QFont font(QStringLiteral("Times New Roman"));
+    area->setStyleSheet(QString::fromUtf8("QTextEdit { background: yellow; }"));
+    QFont font(QString::fromUtf8("Times New Roman"));
     font.setPixelSize(16);
     area->setFont(font);
-    auto* close = new QPushButton(QStringLiteral("&Schließen"), this);
+    auto* close = new QPushButton(QString::fromUtf8("&Schließen"), this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(area);
     layout->addWidget(close, 0, Qt::AlignHCenter);
@@ -58,7 +58,7 @@ bool TSRCAusw::load()
         first = false;
         for (const auto& run : p.runs) {
             QTextCharFormat f;
-            f.setFontFamilies({QStringLiteral("Times New Roman")});
+            f.setFontFamilies({QString::fromUtf8("Times New Roman")});
             f.setFontPointSize(run.halfPoints / 2.0);
             f.setFontWeight(run.bold ? QFont::Bold : QFont::Normal);
             f.setFontUnderline(run.underline);
@@ -82,9 +82,9 @@ void TSRCAusw::showEvent(QShowEvent* event)
             m_sounds.play(m_passed ? 6 : 7);
     } else {
         area->clear();
-        area->append(QStringLiteral("  "));
-        area->append(QStringLiteral("  "));
-        area->append(QStringLiteral("                Bei der Zusammenstellung der Auswertung ist ein Fehler aufgetreten!"));
+        area->append(QString::fromUtf8("  "));
+        area->append(QString::fromUtf8("  "));
+        area->append(QString::fromUtf8("                Bei der Zusammenstellung der Auswertung ist ein Fehler aufgetreten!"));
     }
 }
 

@@ -13,18 +13,18 @@ TSRCconfig::TSRCconfig(ExamRun& run, bool hasSoundOutput, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_run(run)
 {
-    setWindowTitle(QStringLiteral("Programmeinstellungen"));
+    setWindowTitle(QString::fromUtf8("Programmeinstellungen"));
     setFixedSize(337, 188);
     auto* group = new QGroupBox(this);
-    NoZeit = new QCheckBox(QStringLiteral("Bearbeitungszeit nicht berücksichtigen"), group);
-    WEnde = new QCheckBox(QStringLiteral("Warnen vor Ablauf der Bearbeitungszeit"), group);
-    NotSound = new QCheckBox(QStringLiteral("Klänge aus"), group);
-    noSoundCard = new QLabel(QStringLiteral("(keine Soundkarte gefunden)"), group);
-    noSoundCard->setStyleSheet(QStringLiteral("color: red"));
+    NoZeit = new QCheckBox(QString::fromUtf8("Bearbeitungszeit nicht berücksichtigen"), group);
+    WEnde = new QCheckBox(QString::fromUtf8("Warnen vor Ablauf der Bearbeitungszeit"), group);
+    NotSound = new QCheckBox(QString::fromUtf8("Klänge aus"), group);
+    noSoundCard = new QLabel(QString::fromUtf8("(keine Soundkarte gefunden)"), group);
+    noSoundCard->setStyleSheet(QString::fromUtf8("color: red"));
     noSoundCard->hide();
-    Mauswert = new QCheckBox(QStringLiteral("Manuelle Auswertung  (nicht nach ENTER,"), group);
+    Mauswert = new QCheckBox(QString::fromUtf8("Manuelle Auswertung  (nicht nach ENTER,"), group);
     Mauswert->hide();
-    AutoNFr = new QCheckBox(QStringLiteral("Automatisch zum nächsten Fragebogen gehen"), group);
+    AutoNFr = new QCheckBox(QString::fromUtf8("Automatisch zum nächsten Fragebogen gehen"), group);
     AutoNFr->hide();
     auto* sound = new QHBoxLayout;
     sound->addWidget(NotSound);
@@ -36,7 +36,7 @@ TSRCconfig::TSRCconfig(ExamRun& run, bool hasSoundOutput, QWidget* parent)
     boxes->addLayout(sound);
     boxes->addWidget(Mauswert);
     boxes->addWidget(AutoNFr);
-    auto* ok = new QPushButton(QStringLiteral("&OK"), this);
+    auto* ok = new QPushButton(QString::fromUtf8("&OK"), this);
     ok->setDefault(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);

@@ -13,7 +13,7 @@ QString stored(const QSettings& s, const char* key)
 
 QString text(bool value)
 {
-    return value ? QStringLiteral("true") : QStringLiteral("false");
+    return value ? QString::fromUtf8("true") : QString::fromUtf8("false");
 }
 
 } // namespace
@@ -30,12 +30,12 @@ bool isNotExactlyFalse(const QString& value)
 
 bool settingsStored()
 {
-    return !QSettings(QStringLiteral("Veldmark"), QStringLiteral("SRC")).allKeys().isEmpty();
+    return !QSettings(QString::fromUtf8("Veldmark"), QString::fromUtf8("SRC")).allKeys().isEmpty();
 }
 
 ExamSettings readSettings()
 {
-    const QSettings s(QStringLiteral("Veldmark"), QStringLiteral("SRC"));
+    const QSettings s(QString::fromUtf8("Veldmark"), QString::fromUtf8("SRC"));
     ExamSettings e;
     e.noTimeLimit = isExactlyTrue(stored(s, "NoZeit"));
     e.warnBeforeEnd = isNotExactlyFalse(stored(s, "WEnde"));
@@ -47,17 +47,17 @@ ExamSettings readSettings()
 
 bool readAutoNextSheet()
 {
-    return isExactlyTrue(stored(QSettings(QStringLiteral("Veldmark"), QStringLiteral("SRC")), "AutoNFr"));
+    return isExactlyTrue(stored(QSettings(QString::fromUtf8("Veldmark"), QString::fromUtf8("SRC")), "AutoNFr"));
 }
 
 void writeSettings(const ExamSettings& settings)
 {
-    QSettings s(QStringLiteral("Veldmark"), QStringLiteral("SRC"));
-    s.setValue(QStringLiteral("NoZeit"), text(settings.noTimeLimit));
-    s.setValue(QStringLiteral("WEnde"), text(settings.warnBeforeEnd));
-    s.setValue(QStringLiteral("NotSound"), text(settings.soundsOff));
-    s.setValue(QStringLiteral("Mauswert"), text(settings.manualEvaluation));
-    s.setValue(QStringLiteral("AutoNFr"), text(settings.autoNextSheet));
+    QSettings s(QString::fromUtf8("Veldmark"), QString::fromUtf8("SRC"));
+    s.setValue(QString::fromUtf8("NoZeit"), text(settings.noTimeLimit));
+    s.setValue(QString::fromUtf8("WEnde"), text(settings.warnBeforeEnd));
+    s.setValue(QString::fromUtf8("NotSound"), text(settings.soundsOff));
+    s.setValue(QString::fromUtf8("Mauswert"), text(settings.manualEvaluation));
+    s.setValue(QString::fromUtf8("AutoNFr"), text(settings.autoNextSheet));
     s.sync();
 }
 

@@ -25,7 +25,7 @@ void SoundBoard::play(int number)
     if (!effect) {
         // Created only when first needed: most runs play few of the sounds.
         effect = std::make_unique<QSoundEffect>();
-        effect->setSource(QUrl(QStringLiteral("qrc:/quarnel/SOUND%1").arg(number)));
+        effect->setSource(QUrl(QString::fromUtf8("qrc:/quarnel/SOUND%1").arg(number)));
     }
     effect->play();
 }
