@@ -18,7 +18,8 @@ rm -f "$work/program/cdu.ini"
 [ ! -f "$(dirname "$program")/cdu.ini" ] || cp "$(dirname "$program")/cdu.ini" "$work/program/"
 cat > "$work/session.sh" <<SESSION
 #!/bin/sh
-export XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work" HOME="$work"
+# A real window: the test suite itself runs on the offscreen platform.
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work" HOME="$work"
 export TESSARO_PROGRAM_FOLDER="$work/program" TESSARO_DATA_FOLDER="$work/data" TESSARO_CONFIG_FOLDER="$work/config"
 "$program" > "$work/program.log" 2>&1 &
 pid=\$!
