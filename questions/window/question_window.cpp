@@ -204,8 +204,24 @@ void TfrmSRCFragen::buildWindow()
     setHint(NewBog, QString::fromUtf8("Klicken Sie hier wenn Sie einen neuen\rFragebogen beginnen möchten. Dann\r"
                                    "wählen Sie den Bogen im Dropdown\raus.\r| Einen anderen Fragebogen auswählen."));
     NewBog->hide();
+    // The two exam variants stay hidden in their initial states; the run reads ExamVariant.
+    KPruef = new QCheckBox(QString::fromUtf8(" Vereinfachte UBI-Prüfung"), top);
+    KPruef->setChecked(true);
+    setHint(KPruef, QString::fromUtf8("Inhaber des Allgemeinen Funkbetriebszeugnisses (LRC)\r"
+                                      "oder eines Beschränkt Gültigen Funkbetriebszeugnisses\r"
+                                      "(SRC) können im Rahmen einer Ergänzungsprüfung die \r"
+                                      "Berechtigung zur Teilnahme am Binnenschifffahrtsfunk \r"
+                                      "erwerben. (vereifachte Prüfung)"));
+    KPruef->hide();
+    NormPruef = new QCheckBox(QString::fromUtf8(" Vollständige UBI-Prüfung"), top);
+    setHint(NormPruef, QString::fromUtf8("Wählen Sie diese Option wenn Sie die vollständige Prüfung für \r"
+                                         "das UKW-Sprechfunkzeugnis für den Binnenschifffahrtsfunk \r"
+                                         "(UBI) ablegen müssen."));
+    NormPruef->hide();
     choice->addWidget(FBwahl, 353);
     choice->addWidget(NewBog);
+    choice->addWidget(KPruef);
+    choice->addWidget(NormPruef);
     choice->addStretch(400);
     topLayout->addLayout(choice);
 
@@ -564,7 +580,8 @@ void TfrmSRCFragen::applyFontBands()
     f.setPointSize(w >= 700 ? (lowDpi ? 10 : 8) : (lowDpi ? 9 : 7));
     for (QWidget* c : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label9),
                        static_cast<QWidget*>(Label10), static_cast<QWidget*>(Label11), static_cast<QWidget*>(Label13),
-                       static_cast<QWidget*>(Label14), static_cast<QWidget*>(FBwahl)})
+                       static_cast<QWidget*>(Label14), static_cast<QWidget*>(FBwahl), static_cast<QWidget*>(KPruef),
+                       static_cast<QWidget*>(NormPruef)})
         c->setFont(f);
     auto pick = [&](std::array<int, 4> low, std::array<int, 4> high, int lowBelow, int highBelow) {
         const auto& sizes = lowDpi ? low : high;

@@ -2,6 +2,7 @@
 #include "questions/exam_run.h"
 #include "questions/window/sound_board.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFrame>
@@ -57,6 +58,8 @@ public:
     static QString restingText();
 
     QComboBox* FBwahl;
+    QCheckBox* KPruef;   ///< hidden, fixed: simplified exam
+    QCheckBox* NormPruef; ///< hidden, fixed: no full exam
     QPushButton* NewBog;
     QPushButton* StartB;
     QPushButton* PauseB;
