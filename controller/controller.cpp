@@ -34,7 +34,8 @@ void Controller::guarded(F&& handler)
 {
     try {
         handler();
-    } catch (const ScreenFileError& e) {
+    } catch (const std::exception& e) {
+        // The event stops where it failed; the trainee sees why and the program goes on.
         ports.messages.showError(e.what());
     }
     reportSaveFailure();

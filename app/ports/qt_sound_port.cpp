@@ -1,6 +1,7 @@
 #include "app/ports/qt_sound_port.h"
 
 #include "app/ports/wave_synth.h"
+#include "controller/bleeper.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,6 +34,7 @@ void QtSoundPort::playWave(const std::string& path)
 
 void QtSoundPort::tone(int frequencyHz, int durationMs)
 {
+    checkToneRange(frequencyHz, durationMs);
     if (!hasOutput() || frequencyHz <= 0 || durationMs <= 0)
         return;
     if (!m_tone || frequencyHz != m_toneFrequency || durationMs != m_toneDuration) {

@@ -1,3 +1,4 @@
+#include "controller/bleeper.h"
 #include "controller/display_edit.h"
 #include "simulator.h"
 
@@ -89,5 +90,28 @@ TEST(TrimmString, RightJustifiesAndShortensNatureTexts)
         TrimmString2(b);
         EXPECT_EQ(a, c.trimmed) << c.in;
         EXPECT_EQ(b, c.shortened) << c.in;
+    }
+}
+
+TEST(Bleeper, RefusesTonesOutsideItsRange)
+{
+    struct Case { int hz, ms, minimum; const char* error; };
+    const Case cases[] = {
+        {1500, 70, 37, nullptr},
+        {1500, -1, 37, nullptr}, // on until silenced
+        {1500, -2, 37, "Bleeper: MSecs < -1"},
+        {36, 70, 37, "Bleeper: Freq < 37"},
+        {20, 70, 20, nullptr},   // hardware tone generators go down to 20 Hz
+        {19, 70, 20, "Bleeper: Freq < 20"},
+        {20001, 70, 37, "Bleeper: Freq > 20000"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        try {
+            checkToneRange(c.hz, c.ms, c.minimum);
+        } catch (const std::range_error& e) {
+            error = e.what();
+        }
+        EXPECT_EQ(error, c.error ? c.error : "") << c.hz << " Hz " << c.ms << " ms";
     }
 }
