@@ -3,7 +3,7 @@
 // - serialising a parsed file and parsing that again gives the same text and the same values;
 // - a write (IniDocument::set, SettingsStore::WriteI) followed by a read returns the written
 //   value as the store defines it, also after the file is read again by a fresh store;
-// - a write keeps every other line: the old lines are an ordered subsequence of the new ones;
+// - a write changes its own line or inserts its lines and keeps every other line in place;
 // - every ReadI result is at most 80 characters.
 #include "common/text.h"
 #include "controller/ini_document.h"
@@ -44,20 +44,27 @@ std::vector<std::string> lines(const std::string& serialized)
     return out;
 }
 
-/// All old lines but at most `changed` of them appear in order among the new lines.
-bool keepsLines(const std::vector<std::string>& before, const std::vector<std::string>& after, std::size_t changed)
+// A write changes one line in place, or inserts its key line (and the section line) and
+// leaves every other line where it was.
+bool keepsOtherLines(const std::vector<std::string>& before, const std::vector<std::string>& after)
 {
-    std::size_t j = 0, missed = 0;
-    for (const auto& l : before) {
-        std::size_t k = j;
-        while (k < after.size() && after[k] != l)
-            ++k;
-        if (k == after.size())
-            ++missed;
-        else
-            j = k + 1;
+    if (after.size() == before.size()) {
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < before.size(); ++i)
+            differing += before[i] != after[i];
+        return differing <= 1;
     }
-    return missed <= changed;
+    if (after.size() < before.size() || after.size() - before.size() > 2)
+        return false;
+    std::size_t j = 0;
+    for (const auto& l : before) {
+        while (j < after.size() && after[j] != l)
+            ++j;
+        if (j == after.size())
+            return false;
+        ++j;
+    }
+    return true;
 }
 
 bool writable(std::string_view section, std::string_view key)
@@ -113,7 +120,7 @@ void checkDocument(FuzzedDataProvider& in, const std::string& text)
         CHECK(doc.lookup(section, key, got));
         const std::string expect = trim(value.substr(0, value.find_first_of("\r\n")));
         CHECK(got == expect);
-        CHECK(keepsLines(before, lines(after), 1));
+        CHECK(keepsOtherLines(before, lines(after)));
         const IniDocument reread(after);
         CHECK(reread.serialize() == after);
         CHECK(reread.lookup(section, key, got) && got == expect);
