@@ -10,7 +10,8 @@ namespace tessaro {
 namespace {
 
 const QString kSettingsName = QStringLiteral("cdu.ini");
-const QString kQuestionArchive = QStringLiteral("LRCSRCUBIDEMO.MDB");
+// What the question module finds in the shared data folder: its archive and its help.
+const QStringList kSharedFiles = {QStringLiteral("LRCSRCUBIDEMO.MDB"), QStringLiteral("Tessaro.html")};
 
 QString fromEnv(const char* name, const QString& fallback)
 {
@@ -59,14 +60,16 @@ QString prepareSharedData(const QString& program, QStringList& problems)
                         .arg(QDir::toNativeSeparators(shared));
         return shared;
     }
-    const QString shipped = program + QLatin1Char('/') + kQuestionArchive;
-    const QString target = shared + QLatin1Char('/') + kQuestionArchive;
-    if (!QFileInfo::exists(target) && QFileInfo::exists(shipped)) {
+    for (const QString& name : kSharedFiles) {
+        const QString shipped = program + QLatin1Char('/') + name;
+        const QString target = shared + QLatin1Char('/') + name;
+        if (QFileInfo::exists(target) || !QFileInfo::exists(shipped))
+            continue;
         if (QFile::copy(shipped, target))
             QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::WriteOwner);
         else
-            problems << QStringLiteral("Das Fragenarchiv konnte nicht nach „%1“ kopiert werden.")
-                            .arg(QDir::toNativeSeparators(shared));
+            problems << QStringLiteral("„%1“ konnte nicht nach „%2“ kopiert werden.")
+                            .arg(name, QDir::toNativeSeparators(shared));
     }
     return shared;
 }

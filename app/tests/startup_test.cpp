@@ -72,10 +72,12 @@ private Q_SLOTS:
     {
         QDir().mkpath(path("program3"));
         writeFile(path("program3/LRCSRCUBIDEMO.MDB"), "shipped");
+        writeFile(path("program3/Tessaro.html"), "help");
         QStringList problems;
-        // Given no archive in the shared folder, When the program starts, Then it is copied
+        // Given no archive and no help in the shared folder, When the program starts, Then both are copied
         AppFolders folders = prepareFolders(path("program3"), problems);
         QCOMPARE(readFile(folders.sharedData + QStringLiteral("/LRCSRCUBIDEMO.MDB")), QByteArray("shipped"));
+        QCOMPARE(readFile(folders.sharedData + QStringLiteral("/Tessaro.html")), QByteArray("help"));
         // Given an archive already there, When the program starts again, Then it stays
         writeFile(folders.sharedData + QStringLiteral("/LRCSRCUBIDEMO.MDB"), "user's copy");
         folders = prepareFolders(path("program3"), problems);
