@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <regex>
 
 using namespace tessaro;
 
@@ -80,4 +82,24 @@ TEST(ShippedScreenFile, IsCompleteAndWithinTheRules)
         const auto lines = scanScreen(text, name);
         EXPECT_FALSE(lines[0].empty() && lines[1].empty()) << name << " is blank";
     }
+}
+
+// Every screen name the controller's code asks for is one the screen file must hold.
+TEST(ShippedScreenFile, HoldsEveryScreenTheCodeLoads)
+{
+    const std::regex loadMemo(R"re(LoadMemo\("(\[[^"]*\])"\))re");
+    int found = 0;
+    for (const char* folder : {"controller", "calls", "reception"})
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(TESSARO_SOURCE_DIR) / folder)) {
+            if (entry.path().extension() != ".cpp" || entry.path().parent_path().filename() == "tests")
+                continue;
+            const std::string source = readFile(entry.path());
+            for (std::sregex_iterator m(source.begin(), source.end(), loadMemo), end; m != end; ++m) {
+                ++found;
+                const std::string name = (*m)[1];
+                EXPECT_NE(std::find(kScreenNames.begin(), kScreenNames.end(), name), kScreenNames.end())
+                    << entry.path().filename() << " loads " << name;
+            }
+        }
+    EXPECT_GT(found, 0);
 }
