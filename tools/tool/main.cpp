@@ -27,7 +27,7 @@ int usage()
     std::fputs("usage: tessaro-tool COMMAND ARGS...\ncommands:\n", stderr);
     for (const auto& e : kCommands)
         std::fprintf(stderr, "  %.*s %.*s\n", static_cast<int>(e.name.size()), e.name.data(),
-                         static_cast<int>(e.usage.size()), e.usage.data());
+                     static_cast<int>(e.usage.size()), e.usage.data());
     return 2;
 }
 
