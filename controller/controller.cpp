@@ -248,7 +248,7 @@ void Controller::reset()
 
 void Controller::stopAnimation()
 {
-    timers.stop(TimerId::Transmission);
+    // The animation runs on the window's own frame timer; the transmission timer is separate.
     panel.animationRunning = false;
     panel.animationVisible = false;
 }

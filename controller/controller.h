@@ -81,6 +81,7 @@ public:
 
     /// Reads a decimal setting; a value that is not a decimal number gives `fallback`.
     int readNumber(std::string_view section, std::string_view key, std::string_view def, int fallback);
+    /// Stops and hides the transmission animation.
     void stopAnimation();
     /// Channel "--", display line 0 cleared, "POWER OFF" on the remote display, power hint on.
     void showPowerOff();
