@@ -144,6 +144,14 @@ void digit47890Standby(Controller& c, int digit)
     }
 }
 
+// Digits 4, 7, 8 and 9: switch their module on in standby, then the shared chain.
+void digitWithChain(Controller& c, int digit, ChainVariant variant)
+{
+    pressCommon(c, KeyCodes::digit(digit));
+    digit47890Standby(c, digit);
+    digitChain(c, variant);
+}
+
 void digit0(Controller& c)
 {
     ControllerState& s = c.state;
@@ -322,26 +330,10 @@ void dispatchKey(Controller& c, Key key)
     case Key::Digit5: digit1356(c, 5); break;
     case Key::Digit6: digit1356(c, 6); break;
     case Key::Digit2: digit2(c); break;
-    case Key::Digit4:
-        pressCommon(c, KeyCodes::digit(4));
-        digit47890Standby(c, 4);
-        digitChain(c, ChainVariant::Plain);
-        break;
-    case Key::Digit7:
-        pressCommon(c, KeyCodes::digit(7));
-        digit47890Standby(c, 7);
-        digitChain(c, ChainVariant::ReceiveAfterCallMenu);
-        break;
-    case Key::Digit8:
-        pressCommon(c, KeyCodes::digit(8));
-        digit47890Standby(c, 8);
-        digitChain(c, ChainVariant::Plain);
-        break;
-    case Key::Digit9:
-        pressCommon(c, KeyCodes::digit(9));
-        digit47890Standby(c, 9);
-        digitChain(c, ChainVariant::MemoryBeforeDoit);
-        break;
+    case Key::Digit4: digitWithChain(c, 4, ChainVariant::Plain); break;
+    case Key::Digit7: digitWithChain(c, 7, ChainVariant::ReceiveAfterCallMenu); break;
+    case Key::Digit8: digitWithChain(c, 8, ChainVariant::Plain); break;
+    case Key::Digit9: digitWithChain(c, 9, ChainVariant::MemoryBeforeDoit); break;
     case Key::Digit0: digit0(c); break;
     case Key::Next: next(c); break;
     case Key::Ent: ent(c); break;
