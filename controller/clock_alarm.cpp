@@ -25,6 +25,18 @@ std::string formatTime(WallTime t, bool withSeconds)
     return buf;
 }
 
+std::string formatDateTime(WallTime t)
+{
+    using namespace std::chrono;
+    static constexpr const char* kMonths[] = {"jan", "feb", "mar", "apr", "may", "jun",
+                                              "jul", "aug", "sep", "oct", "nov", "dec"};
+    const year_month_day date{floor<days>(t)};
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%02u %s %04d  ", static_cast<unsigned>(date.day()),
+                  kMonths[(static_cast<unsigned>(date.month()) + 11) % 12], static_cast<int>(date.year()));
+    return buf + formatTime(t);
+}
+
 WallTime withDate(WallTime t, int year, int month, int day)
 {
     using namespace std::chrono;

@@ -255,21 +255,45 @@ void Controller::stopAnimation()
 
 void Controller::acknowledgeRemote()
 {
-    if (!panel.remoteAckEnabled)
+    if (!panel.remoteAckEnabled || panel.openChoice != ChoiceDialog::None)
         return;
     guarded([this] { AcknowledgeHintPanel(*this); });
 }
 
+bool Controller::choose(int button)
+{
+    if (panel.openChoice == ChoiceDialog::None || button < 1 || button > 2)
+        return false;
+    guarded([this, button] {
+        panel.openChoice = ChoiceDialog::None;
+        OwnPositionChosen(*this, button);
+    });
+    return true;
+}
+
+void Controller::runMenuEntry(void (*entry)(Controller&))
+{
+    if (panel.openChoice == ChoiceDialog::None)
+        guarded([this, entry] { entry(*this); });
+}
+
+void Controller::openGuide(int number)
+{
+    panel.requestedGuide = number;
+    ++panel.guideRequests;
+}
+
 void Controller::pressKey(Key key)
 {
-    if (!isKeyEnabled(key))
+    // An open choice dialog is modal: the panel waits for its answer.
+    if (!isKeyEnabled(key) || panel.openChoice != ChoiceDialog::None)
         return;
     guarded([this, key] { dispatchKey(*this, key); });
 }
 
 void Controller::setPower(bool on)
 {
-    if (panel.powerOn == on)
+    if (panel.powerOn == on || panel.openChoice != ChoiceDialog::None)
         return;
     guarded([this, on] { on ? PowerOn(*this) : PowerOff(*this); });
 }

@@ -40,6 +40,13 @@ public:
     void channel16();
     void channel70();
     void acknowledgeRemote();
+    /// Answers the open choice dialog with its button `button` (1-based, in the dialog's
+    /// order) and OK. False when no choice is open or there is no such button.
+    bool choose(int button);
+    /// Runs a menu entry of the solution guides (a scenario starter) as one event.
+    void runMenuEntry(void (*entry)(Controller&));
+    /// Asks the window to open solution guide `number`.
+    void openGuide(int number);
     void timerTick(TimerId id);
     /// Before the question module or the vocabulary trainer replaces the main window:
     /// closes the hint panel, resets, stops the clock line.
@@ -118,6 +125,9 @@ void AlarmSoundOnce(Controller& c);
 void AlarmBlinkTick(Controller& c);
 /// Formats a clock value as "hh:nn:ss" (or "hh:nn").
 std::string formatTime(WallTime t, bool withSeconds = true);
+/// Formats a clock value as "dd mmm yyyy  hh:nn:ss" with English lower-case month names
+/// ("13 dec 2026  07:08:09"), whatever the computer's language: the radio speaks English.
+std::string formatDateTime(WallTime t);
 /// The date of `t` replaced, its time of day kept. An impossible date leaves `t` as it is.
 WallTime withDate(WallTime t, int year, int month, int day);
 /// The time of day of `t` replaced (seconds and milliseconds 0), its date kept.

@@ -103,6 +103,17 @@ struct ControllerState {
     std::array<std::string, 2> SavedRemoteLines;
     /// Cursor into the sent-call log while re-sending logged calls.
     std::int32_t LogCursor = 0;
+
+    // Distress alert, position entry, received alerts and relay.
+    /// 199 once a time was confirmed: CLR on the confirmation reopens the prefilled entry.
+    /// The reset leaves it alone.
+    std::uint8_t TimeDoneMarker = 0;
+    /// The stored received alert in hand (0 to 19); the call viewer uses the same byte as
+    /// its sent-call index. The reset leaves it alone.
+    std::uint8_t ReceivedIndex = 0;
+    /// The relay type offered last (1 all ships, 2 selective); the reset leaves it alone so
+    /// the offer alternates across alerts.
+    std::uint8_t RelayChoice = 0;
 };
 
 /// True when every mode flag is clear except those named in `except`.

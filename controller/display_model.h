@@ -35,6 +35,10 @@ struct DisplayModel {
     void setChannelText(const std::string& two);
 };
 
+/// The controller's own choice dialogs: OwnPosition asks whether a position has been
+/// entered or a navigator is connected (buttons 1 and 2).
+enum class ChoiceDialog { None, OwnPosition };
+
 /// Everything else the front panel shows that the controller decides: lamps, labels,
 /// panels and which buttons are usable. The window draws exactly this.
 struct PanelModel {
@@ -56,6 +60,12 @@ struct PanelModel {
     bool animationVisible = false;
     bool controllerScreenShown = false;
     std::string deviceLabel;
+    /// A modal choice the controller waits for; keys and switches wait until it is answered.
+    ChoiceDialog openChoice = ChoiceDialog::None;
+    /// Solution guide last asked for by a scenario or menu entry (0 none); the count grows
+    /// with every request so the window also sees the same guide asked for again.
+    int requestedGuide = 0;
+    int guideRequests = 0;
 };
 
 } // namespace tessaro

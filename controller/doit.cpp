@@ -6,4 +6,6 @@ namespace tessaro {
 
 void DOIT(Controller&) {}
 
+void OwnPositionChosen(Controller&, int) {}
+
 } // namespace tessaro

@@ -18,6 +18,10 @@ void PollingKeys(Controller& c);      // polling and position request
 void MedicalKeys(Controller& c);      // medical transport and neutral craft
 void ReceiveKeys(Controller& c);      // simulated incoming calls
 void ShowReceivedCall(Controller& c);
+/// A received distress alert on the own display; run by CallMenuKeys after its own handlers.
+void ReceivedDistressKeys(Controller& c);
+/// The distress relay; run by CallMenuKeys last, for every key while CallModeF is set.
+void RelayKeys(Controller& c);
 
 // Operations of the other station and the timers' partners.
 void ShowOnOtherStation(Controller& c, int kind);
@@ -31,5 +35,7 @@ void ShowStoredCall(Controller& c, const char* store, int slot);
 void TransmissionTick(Controller& c);
 void ArmingTick(Controller& c);
 void ReceptionTick(Controller& c);
+/// OK of the own-position dialog with choice 1 (no position entered yet) or 2 (navigator).
+void OwnPositionChosen(Controller& c, int choice);
 
 } // namespace tessaro

@@ -8,4 +8,6 @@ void ReceiveKeys(Controller&) {}
 
 void ShowReceivedCall(Controller&) {}
 
+void ReceivedDistressKeys(Controller&) {}
+
 } // namespace tessaro
