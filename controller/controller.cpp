@@ -253,6 +253,12 @@ void Controller::stopAnimation()
     panel.animationVisible = false;
 }
 
+void Controller::startAnimation()
+{
+    panel.animationVisible = true;
+    panel.animationRunning = true;
+}
+
 void Controller::acknowledgeRemote()
 {
     if (!panel.remoteAckEnabled || panel.openChoice != ChoiceDialog::None)

@@ -90,6 +90,8 @@ public:
     int readNumber(std::string_view section, std::string_view key, std::string_view def, int fallback);
     /// Stops and hides the transmission animation.
     void stopAnimation();
+    /// Shows and starts the transmission animation (it runs until stopAnimation).
+    void startAnimation();
     /// Channel "--", display line 0 cleared, "POWER OFF" on the remote display, power hint on.
     void showPowerOff();
 

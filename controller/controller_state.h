@@ -114,6 +114,28 @@ struct ControllerState {
     /// The relay type offered last (1 all ships, 2 selective); the reset leaves it alone so
     /// the offer alternates across alerts.
     std::uint8_t RelayChoice = 0;
+
+    // Call composer, number memories, protocol and replies (calls).
+    bool ChannelDone = false;      // the working channel was accepted in this composition
+    bool PrioPrompt = false;       // the priority prompt "[DRSI12AS]" is shown
+    bool RelayTarget = false;      // the selective sequence relays a received distress alert
+    bool RelayAll = false;         // "   distress relay all" chosen rather than "sel"
+    bool OwnIdOpen = false;        // own identification shown: further 8 keys are digits
+    std::uint8_t EntryCursor = 0;  // column of the next MMSI digit; CLR steps back two from it
+    bool UnderscoreFound = false;  // result of CheckEntryComplete
+    std::string TypeBuffer;        // call type text of the transmission line
+    /// Type code of the call being composed; survives the reset on purpose, so that a
+    /// recording that determines no new type keeps the previous one.
+    std::uint8_t ProtocolType = 0;
+    bool UnableChosen = false;     // reply: the call is refused
+    bool ReasonShown = false;      // reply: the stored refusal reason is sent
+    bool ReasonSelection = false;  // reply: Next pages the refusal reasons
+    std::uint8_t MemoryIndex = 0;  // number memory place shown (1-based), 0 before the first
+    std::uint8_t SelectFirstDigit = 0, SelectSecondDigit = 0;
+    bool SelectToggle = false;     // one digit of a two-digit place number typed
+    bool NumberTyped = false;      // a place number was typed and waits for Ent
+    std::uint8_t LetterStep = 0;   // name entry: position in the letter cycle of LastLetterKey
+    std::uint8_t LastLetterKey = 0;
 };
 
 /// True when every mode flag is clear except those named in `except`.

@@ -4,6 +4,9 @@ namespace tessaro {
 
 void TwoLineDisplay::setLine(int index, std::string value)
 {
+    // A display line never holds more than its buffer, whatever a stored value holds.
+    if (value.size() > DisplayModel::kBufferLength)
+        value.resize(DisplayModel::kBufferLength);
     if (index == 0 || index == 1)
         lines[static_cast<std::size_t>(index)] = std::move(value);
 }

@@ -79,6 +79,20 @@ void Reset(Controller& c)
     s.EditStep = 0;
     s.ReceiveShown = false;
     s.MemoryFlag = false;
+    // Working values of the call composer, the number memories and the replies.
+    s.ChannelDone = false;
+    s.PrioPrompt = false;
+    s.RelayTarget = false;
+    s.RelayAll = false;
+    s.OwnIdOpen = false;
+    s.EntryCursor = 0;
+    s.UnderscoreFound = false;
+    s.TypeBuffer.clear();
+    s.UnableChosen = false;
+    s.ReasonShown = false;
+    s.ReasonSelection = false;
+    s.SelectToggle = false;
+    s.NumberTyped = false;
 
     if (s.ControlsRadio) {
         c.showChannel("16");
