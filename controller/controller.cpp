@@ -32,11 +32,15 @@ Controller::Controller(std::filesystem::path programFolder, std::filesystem::pat
 template <typename F>
 void Controller::guarded(F&& handler)
 {
-    try {
-        handler();
-    } catch (const std::exception& e) {
-        // The event stops where it failed; the trainee sees why and the program goes on.
-        ports.messages.showError(e.what());
+    {
+        // Every entry point is one event: its writes reach cdu.ini together when it ends.
+        SettingsEvent event(settings);
+        try {
+            handler();
+        } catch (const std::exception& e) {
+            // The event stops where it failed; the trainee sees why and the program goes on.
+            ports.messages.showError(e.what());
+        }
     }
     reportSaveFailure();
 }
@@ -239,6 +243,11 @@ void Controller::returnFromOtherWindow()
         else
             PowerOff(*this); // the reset before leaving unlocked the keys
     });
+}
+
+void Controller::menuCommand(const std::function<void(Controller&)>& command)
+{
+    guarded([this, &command] { command(*this); });
 }
 
 void Controller::reset()

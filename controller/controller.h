@@ -8,6 +8,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,9 @@ public:
     void leaveForOtherWindow();
     /// Back from the question module or the vocabulary trainer.
     void returnFromOtherWindow();
+    /// A command of the window's menus (a scenario, a guide's preparation) run as one event:
+    /// its settings writes are saved together and a failure is reported like a key's.
+    void menuCommand(const std::function<void(Controller&)>& command);
     /// RST pressed by the program itself (before the configuration dialog, for example).
     void reset();
     /// Re-reads device type, menu style, sound output and key beep from "Konfig".

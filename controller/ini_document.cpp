@@ -10,6 +10,19 @@ namespace {
 
 bool isBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
+// Values lose only the blanks around them; other control characters are part of the value.
+bool isValueBlank(char c) { return c == ' '; }
+
+std::string_view trimValue(std::string_view s)
+{
+    std::size_t b = 0, e = s.size();
+    while (b < e && isValueBlank(s[b]))
+        ++b;
+    while (e > b && isValueBlank(s[e - 1]))
+        --e;
+    return s.substr(b, e - b);
+}
+
 std::string_view trimView(std::string_view s)
 {
     std::size_t b = 0, e = s.size();
@@ -77,13 +90,9 @@ IniDocument::Line IniDocument::makeLine(std::string text, bool inSection)
         return line;
     line.isKey = true;
     line.folded = foldName(trimView(t.substr(0, eq)));
-    std::size_t b = eq + 1, e = t.size();
-    while (b < e && isBlank(t[b]))
-        ++b;
-    while (e > b && isBlank(t[e - 1]))
-        --e;
-    line.valueBegin = static_cast<std::uint32_t>(b);
-    line.valueEnd = static_cast<std::uint32_t>(e);
+    const std::string_view value = trimValue(t.substr(eq + 1));
+    line.valueBegin = static_cast<std::uint32_t>(value.data() - t.data());
+    line.valueEnd = static_cast<std::uint32_t>(line.valueBegin + value.size());
     return line;
 }
 
@@ -223,7 +232,7 @@ IniDocument::SetResult IniDocument::set(std::string_view section, std::string_vi
         m_textSize += s->header.size() + 2;
     }
     if (Line* l = findKey(*s, foldedKey)) {
-        if (l->value() == trimView(value))
+        if (l->value() == trimValue(value))
             return SetResult::Unchanged;
         // Keep the spelling of the existing name (and anything before it on the line).
         const std::size_t eq = l->text.find('=');

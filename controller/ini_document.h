@@ -20,11 +20,13 @@ std::string foldName(std::string_view name);
 /// - a line whose first non-blank character is '[' and that holds a ']' is a section header;
 ///   the name is the text between the '[' and the last ']', trimmed; text after it is ignored;
 /// - inside a section, a line holding '=' is a key line: the key is the trimmed text before the
-///   first '=', the value the trimmed text after it; any other line is kept but means nothing;
+///   first '=', the value the text after it without the blanks around it (other control
+///   characters stay part of the value); any other line is kept but means nothing;
 /// - lines before the first section are kept but never read;
 /// - the first section of a name is the one read and written; within it, the first key line
 ///   of a name.
-/// "Blank" means any character with a code up to 32. Serialising ends every line with CR LF.
+/// Names are trimmed of every character with a code up to 32, values of blanks only.
+/// Serialising ends every line with CR LF.
 class IniDocument {
 public:
     IniDocument() = default;
@@ -34,16 +36,17 @@ public:
     void clear();
     std::string serialize() const;
 
-    /// The trimmed value of a key; false when the section or the key is missing. Names are
-    /// trimmed and compared case-insensitively. The view lives until the next change.
+    /// The value of a key without its surrounding blanks; false when the section or the key
+    /// is missing. Names are trimmed and compared case-insensitively. The view lives until the
+    /// next change.
     bool lookup(std::string_view section, std::string_view key, std::string_view& value) const;
 
     enum class SetResult { Changed, Unchanged, InvalidName };
     /// Sets a key's value exactly as given (cut at its first line break, since one line holds
     /// one value). Creates section and key as needed; an existing key keeps the spelling of its
-    /// name. Unchanged when the key already reads as the trimmed value. InvalidName when the
-    /// names cannot be written as a line that reads back the same (a line break in either, or a
-    /// key holding '=' or starting with '['): nothing is changed then.
+    /// name. Unchanged when the key already reads as the value without its surrounding blanks.
+    /// InvalidName when the names cannot be written as a line that reads back the same (a line
+    /// break in either, or a key holding '=' or starting with '['): nothing is changed then.
     SetResult set(std::string_view section, std::string_view key, std::string_view value);
 
     static bool validSectionName(std::string_view trimmedName);
@@ -57,7 +60,7 @@ private:
     struct Line {
         std::string text;      // the line without its line end
         std::string folded;    // folded key name (key lines only)
-        std::uint32_t valueBegin = 0;  // trimmed value within text (key lines only)
+        std::uint32_t valueBegin = 0;  // value without its blanks, within text (key lines only)
         std::uint32_t valueEnd = 0;
         bool isKey = false;
         std::string_view value() const { return std::string_view(text).substr(valueBegin, valueEnd - valueBegin); }

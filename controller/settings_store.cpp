@@ -11,14 +11,17 @@
 
 // The store keeps the parsed file (IniDocument) in memory and checks the file with one stat per
 // call: size, inode and the full-resolution modification and change times. When they are the
-// ones it last read or wrote, memory is current; otherwise it re-reads. A write changes memory,
-// then replaces the file: the whole text goes to a temporary file in the same folder, which is
-// flushed to disk and renamed over cdu.ini, so the file on disk is always either the old or the
-// new version, never a truncated one. (The folder itself is not flushed: after a power loss the
-// rename may be undone, leaving the complete old file.)
+// ones it last read or wrote, memory is current; otherwise it re-reads.
+//
+// Writes change memory. Inside an event they are collected, and the end of the event saves them
+// together: the whole text goes to a temporary file in the same folder, which is flushed to disk
+// and renamed over cdu.ini, so the file on disk always holds the state after a whole event, never
+// a part of one and never a truncated file. (The folder itself is not flushed: after a power loss
+// the rename may be undone, leaving the complete old file.) If another program changed the file
+// during the event, the event's writes are applied again over its new content before saving.
 //
 // A write the file system refuses keeps the value in memory ("unsaved"): reads in this run are
-// answered from memory, each later write tries to save everything again, and the failure is
+// answered from memory, each later commit tries to save everything again, and the failure is
 // reported once through takeSaveFailure(). While unsaved the store never overwrites a file that
 // changed on disk (or that it could not read) since it last saw it.
 
@@ -118,7 +121,9 @@ SettingsStore::DiskState SettingsStore::refresh()
 
 const std::string& SettingsStore::ReadI(std::string_view section, std::string_view key, std::string_view def)
 {
-    if (!m_unsaved && refresh() != DiskState::Present)
+    if (m_trace)
+        m_trace->push_back({false, std::string(section), std::string(key), std::string(def)});
+    if (!m_unsaved && !m_pending && refresh() != DiskState::Present)
         return m_readResult;  // no file (or none we can read): ReadResult keeps its content
     std::string_view value;
     if (m_doc.lookup(section, key, value))
@@ -130,26 +135,52 @@ const std::string& SettingsStore::ReadI(std::string_view section, std::string_vi
 
 void SettingsStore::WriteI(std::string_view section, std::string_view key, std::string_view value)
 {
+    if (m_trace)
+        m_trace->push_back({true, std::string(section), std::string(key), std::string(value)});
     std::string text(value);
     if (!text.empty() && text.front() == ' ')
         text = cut(trimLeft(text), kMaxWrite);
 
-    bool mayOverwrite = true;
-    if (!m_unsaved) {
-        if (refresh() == DiskState::Unreadable)
-            mayOverwrite = false;  // never replace a file whose content we do not know
-    } else {
-        // Memory holds refused writes: save again only over the file we last saw (or none).
-        struct stat st {};
-        if (::stat(m_path.c_str(), &st) == 0)
-            mayOverwrite = m_loaded && stampOf<FileStamp>(st) == m_stamp;
-    }
-
+    if (!m_unsaved && !m_pending)
+        refresh();  // the first change of an event starts from the file as it is now
     const auto result = m_doc.set(section, key, text);
     if (result == IniDocument::SetResult::InvalidName)
         return;
-    if (result == IniDocument::SetResult::Unchanged && !m_unsaved)
+    if (result == IniDocument::SetResult::Changed) {
+        m_pending = true;
+        m_eventWrites.push_back({std::string(section), std::string(key), std::move(text)});
+    }
+    if (m_eventDepth == 0)
+        commit();
+}
+
+void SettingsStore::endEvent()
+{
+    if (m_eventDepth > 0 && --m_eventDepth == 0)
+        commit();
+}
+
+void SettingsStore::commit()
+{
+    if (!m_pending && !m_unsaved)
         return;  // the file already reads this way
+    bool mayOverwrite = true;
+    struct stat st {};
+    const bool changedOnDisk = ::stat(m_path.c_str(), &st) == 0 && !(m_loaded && stampOf<FileStamp>(st) == m_stamp);
+    if (changedOnDisk) {
+        if (m_unsaved) {
+            mayOverwrite = false;  // memory holds refused writes: never replace a file changed meanwhile
+        } else {
+            // Another program wrote the file during this event: keep its content, apply ours on top.
+            const std::vector<Write> writes = std::move(m_eventWrites);
+            m_loaded = false;
+            mayOverwrite = refresh() != DiskState::Unreadable;
+            for (const Write& w : writes)
+                m_doc.set(w.section, w.key, w.value);
+        }
+    }
+    m_pending = false;
+    m_eventWrites.clear();
     if (!mayOverwrite || !save()) {
         m_unsaved = true;
         m_saveFailed = true;

@@ -169,6 +169,7 @@ void TKonfig::load()
 void TKonfig::accept()
 {
     Controller& c = m_controller;
+    SettingsEvent event(c.settings);  // the six choices reach cdu.ini together
     c.WriteI("Konfig", "TYP", indexText(m_deviceType));
     c.WriteI("Konfig", "B", indexText(m_menuStyle));
     c.WriteI("Konfig", "TBeep", indexText(m_keyBeep));

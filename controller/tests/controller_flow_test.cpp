@@ -377,3 +377,26 @@ TEST_F(ControllerFlow, DeviceLabelFollowsTheDeviceType)
     EXPECT_EQ(c().panel.deviceLabel, "GMDSS 3817 VHF DSC Controller");
     EXPECT_FALSE(c().state.ControlsRadio);
 }
+
+TEST_F(ControllerFlow, AMenuCommandIsOneEventOfTheSettingsFile)
+{
+    start();
+    const std::string before = iniText();
+    c().menuCommand([&](Controller& ctl) {
+        ctl.WriteI("Safety", "typ", "all ships call");
+        ctl.WriteI("Safety", "prio", "safety");
+        EXPECT_EQ(ctl.ReadI("Safety", "typ"), "all ships call");
+        EXPECT_EQ(iniText(), before) << "written before the event ended";
+    });
+    EXPECT_NE(iniText().find("typ=all ships call\r\nprio=safety\r\n"), std::string::npos);
+
+    // A command that fails part-way keeps what it did, like a key press, and says why.
+    c().menuCommand([](Controller& ctl) {
+        ctl.WriteI("Safety", "CH", "CH 72");
+        ctl.LoadMemo("[NO-SUCH-SCREEN]");
+        throw std::runtime_error("Abbruch");
+    });
+    EXPECT_NE(iniText().find("CH=CH 72\r\n"), std::string::npos);
+    ASSERT_FALSE(sim->messages().empty());
+    EXPECT_EQ(sim->messages().back(), "Abbruch");
+}

@@ -116,7 +116,9 @@ TEST_F(SettingsStoreTest, WriteRuleForLeadingBlanks)
     const Case cases[] = {
         {" 53:33N", "53:33N", "53:33N"},
         {" \t\x01" "abc ", "abc ", "abc"},          // leading codes below 33 go after a first blank
-        {"\tabc", "\tabc", "abc"},                 // no first blank: written unchanged, read trimmed
+        {"\tabc", "\tabc", "\tabc"},               // no first blank: written unchanged
+        {"\x01" "abc", "\x01" "abc", "\x01" "abc"},  // reading removes blanks only
+        {"abc\t ", "abc\t ", "abc\t"},
         {"a b  c", "a b  c", "a b  c"},
         {"   ", "", ""},
         {" " + std::string(300, 'y'), std::string(255, 'y'), std::string(80, 'y')},
@@ -308,6 +310,79 @@ TEST_F(SettingsStoreTest, ReplacesTheFileAtomicallyAndKeepsItsPermissions)
     EXPECT_NE(before.st_ino, after.st_ino);  // a new file was renamed into place
     EXPECT_EQ(after.st_mode & 07777, 0640u);
     EXPECT_EQ(strayFiles(), 0);
+}
+
+// ---- Events: one commit each -------------------------------------------------------------------
+
+TEST_F(SettingsStoreTest, AnEventReachesTheFileWholeWhenItEnds)
+{
+    SettingsStore s(ini);
+    s.WriteI("S", "a", "0");
+    {
+        SettingsEvent event(s);
+        s.WriteI("S", "a", "1");
+        s.WriteI("S", "b", "2");
+        {
+            SettingsEvent nested(s);  // a command inside a key press: still the key's event
+            s.WriteI("T", "c", "3");
+        }
+        EXPECT_EQ(s.ReadI("S", "a"), "1");  // the event reads its own writes
+        EXPECT_EQ(s.ReadI("t", "C"), "3");
+        EXPECT_EQ(slurp(ini), "[S]\r\na=0\r\n");
+        EXPECT_EQ(SettingsStore(ini).ReadI("S", "a"), "0");  // others see the file before the event
+    }
+    EXPECT_EQ(slurp(ini), "[S]\r\na=1\r\nb=2\r\n[T]\r\nc=3\r\n");
+    EXPECT_EQ(strayFiles(), 0);
+
+    struct stat before {};
+    ASSERT_EQ(::stat(ini.c_str(), &before), 0);
+    {
+        SettingsEvent event(s);  // writes the values the file already holds
+        s.WriteI("S", "a", "1");
+        s.WriteI("s", "B", " 2");
+        s.ReadI("S", "a");
+    }
+    struct stat after {};
+    ASSERT_EQ(::stat(ini.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+}
+
+TEST_F(SettingsStoreTest, AnEventKeepsWhatAnotherProgramWroteMeanwhile)
+{
+    SettingsStore s(ini);
+    s.WriteI("S", "a", "0");
+    {
+        SettingsEvent event(s);
+        s.WriteI("S", "a", "1");
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        spit(ini, "[S]\r\na=0\r\n[Other]\r\nx=kept\r\n");
+        s.WriteI("S", "b", "2");
+    }
+    EXPECT_EQ(slurp(ini), "[S]\r\na=1\r\nb=2\r\n[Other]\r\nx=kept\r\n");
+    EXPECT_EQ(s.ReadI("Other", "x"), "kept");
+}
+
+TEST_F(SettingsStoreTest, RefusedEventStaysReadableAndIsSavedByTheNextOne)
+{
+    SettingsStore s(ini);
+    s.WriteI("S", "a", "0");
+    const fs::path blocker = ini.string() + "." + std::to_string(::getpid()) + ".tmp";
+    fs::create_directory(blocker);
+    {
+        SettingsEvent event(s);
+        s.WriteI("S", "a", "1");
+        s.WriteI("S", "b", "2");
+    }
+    EXPECT_EQ(slurp(ini), "[S]\r\na=0\r\n");
+    EXPECT_EQ(s.ReadI("S", "b"), "2");
+    EXPECT_TRUE(s.takeSaveFailure());
+    fs::remove(blocker);
+    {
+        SettingsEvent event(s);
+        s.WriteI("S", "c", "3");
+    }
+    EXPECT_EQ(slurp(ini), "[S]\r\na=1\r\nb=2\r\nc=3\r\n");
+    EXPECT_FALSE(s.takeSaveFailure());
 }
 
 // ---- Writes the file system refuses -------------------------------------------------------------
