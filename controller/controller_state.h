@@ -136,6 +136,11 @@ struct ControllerState {
     bool NumberTyped = false;      // a place number was typed and waits for Ent
     std::uint8_t LetterStep = 0;   // name entry: position in the letter cycle of LastLetterKey
     std::uint8_t LastLetterKey = 0;
+
+    // Medical/neutral, polling/position, group/area and telephone calls.
+    /// Which review pages or hand-over a call kind is in (88/99 pages, 100 waiting for Ent
+    /// to transmit, 77 channel entry open, 5 group/area review, 10 first telephone page).
+    std::uint8_t PageState = 0;
 };
 
 /// True when every mode flag is clear except those named in `except`.

@@ -1,0 +1,62 @@
+#include "calls/call_kinds.h"
+
+#include "common/text.h"
+#include "controller/controller.h"
+#include "controller/modules.h"
+
+namespace tessaro {
+
+const std::array<std::string_view, 5> kCallPriorities = {
+    "       shipmaster", "        safety", "        urgency", "        distress", "        routine"};
+
+char digitOf(std::uint8_t keyCode)
+{
+    if (keyCode == KeyCodes::Digit0)
+        return '0';
+    if (keyCode >= 10 && keyCode <= 90 && keyCode % 10 == 0)
+        return static_cast<char>('0' + keyCode / 10);
+    return 0;
+}
+
+void showLine(Controller& c, int line, std::string_view text)
+{
+    c.display.MainDisplay.setLine(line, cut(text, DisplayModel::kBufferLength));
+}
+
+std::string priorityOr(Controller& c, std::string_view fallback)
+{
+    std::string prio = c.ReadI("Safety", "prio");
+    return prio.empty() ? std::string(fallback) : prio;
+}
+
+std::string centredOnPage(std::string_view text)
+{
+    constexpr std::size_t kPageWidth = 22;
+    const std::size_t blanks = text.size() <= kPageWidth ? (kPageWidth - text.size()) / 2 + 1 : 1;
+    return cut(std::string(blanks, ' ') + std::string(text), DisplayModel::kBufferLength);
+}
+
+void setEntryColumn(Controller& c, int column, char value)
+{
+    std::string& buffer = c.display.LineBuffer2;
+    if (column >= 1 && static_cast<std::size_t>(column) <= buffer.size())
+        buffer[static_cast<std::size_t>(column - 1)] = value;
+    c.display.MainDisplay.setLine(1, buffer);
+}
+
+void followEntry(Controller& c)
+{
+    const auto pos = c.display.LineBuffer2.find('_');
+    if (pos != std::string::npos && pos < 255)
+        c.state.EntryCursor = static_cast<std::uint8_t>(pos + 1);
+}
+
+void saveCallToMemory(Controller& c)
+{
+    c.state.StepCode = 0;
+    clearModes(c.state.modes);
+    c.state.modes.LogMode = true;
+    LogKeys(c);
+}
+
+} // namespace tessaro
