@@ -284,3 +284,44 @@ TEST_F(CallKinds, HandEditedValuesStayWithinTheDisplay)
         EXPECT_LE(line(1).size(), 35u);
     }
 }
+
+TEST_F(CallKinds, AutomaticAcknowledgementOnBothDeviceTypesAndMenuStyles)
+{
+    struct Kind {
+        std::string name;
+        bool ModeFlags::*mode;
+        std::uint8_t step;
+        std::string listEntry, entry, ack0, ack1, respR, resp3817;
+    };
+    const Kind kinds[] = {
+        {"medical", &ModeFlags::MedicalMode, 230, "   medical transport", "0 6",
+         " R00: 211230123;CH 06;S", " medical akn urgency", "7", "9"},
+        {"neutral", &ModeFlags::MedicalMode, 240, "      neutral craft", "1 2",
+         " R00: 211230123;CH 12;S", " neutral akn safety", "7", "9"},
+        {"polling", &ModeFlags::PollingMode, 240, "      polling call", "2 1 1 3 3 0 5 5 5",
+         " R00:211330555;CH __ S", " poll akn routine", "9", "7"},
+        {"position", &ModeFlags::PollingMode, 230, "    position request", "2 1 1 3 3 0 5 5 5",
+         " R00:211330555;CH __ S", " 53:33N 006:33E  10:00", "9", "7"},
+    };
+    for (const Kind& k : kinds)
+        for (const bool device3817R : {true, false})
+            for (const char* style : {"0", "1"}) {
+                const std::string label = k.name + (device3817R ? " 3817 R" : " 3817") + " style " + style;
+                start(device3817R);
+                c().WriteI("Konfig", "B", style);
+                c().readConfiguration();
+                handOver(k.mode, k.step, k.listEntry, k.mode == &ModeFlags::MedicalMode ? MedicalKeys : PollingKeys);
+                keys(k.entry + " ENT CALL");
+                if (!device3817R)
+                    keys("ENT");
+                EXPECT_EQ(sent("Resp"), device3817R ? k.respR : k.resp3817) << label;
+                EXPECT_EQ(sent("Typ", 1), "") << label << ": one record per transmission";
+                sim->wait(4999);
+                EXPECT_EQ(line(0), "  waiting for ackn") << label;
+                sim->wait(1);
+                EXPECT_EQ(line(0), k.ack0) << label;
+                EXPECT_EQ(line(1), k.ack1) << label;
+                EXPECT_FALSE(c().panel.animationVisible) << label;
+                EXPECT_EQ(enabledKeys(), 1) << label << ": only RST";
+            }
+}
