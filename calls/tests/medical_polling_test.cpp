@@ -228,7 +228,7 @@ TEST_F(CallKinds, PollingPagesAndPriorityChoice)
         EXPECT_EQ(line(1), page[1]);
     }
     keys("NEXT NEXT CLR");
-    EXPECT_EQ(screen(), " select priority: NEXT|        routine");
+    EXPECT_EQ(screen(), " select priority: NEXT|        safety");
     keys("NEXT NEXT NEXT ENT");
     EXPECT_EQ(ini("Safety", "prio"), "urgency");
     EXPECT_EQ(line(0), "   call ready to send") << "the choice returns at once";

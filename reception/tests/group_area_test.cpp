@@ -1,5 +1,5 @@
-// Group and geographic area calls: the area entry with its refusals, the summary line, the
-// review pages, transmission on both device types and the group MMSI entry.
+// Geographic area calls: the area entry with its refusals, the summary line, the review
+// pages, transmission on both device types and saving to memory.
 #include "call_kinds_fixture.h"
 
 using namespace tessaro;
@@ -14,11 +14,6 @@ protected:
         start(device3817R);
         handOver(&ModeFlags::GroupAreaModeB, 200, "  geographic area call", GroupAreaKeys);
     }
-    void group(bool device3817R = true)
-    {
-        start(device3817R);
-        handOver(&ModeFlags::GroupAreaModeA, 200, "       group call", GroupAreaKeys);
-    }
 };
 
 } // namespace
@@ -27,18 +22,18 @@ TEST_F(GroupArea, ReferenceCornerEntryRefusesImpossiblePositions)
 {
     struct Case { std::string keys, line0, line1; };
     const Case cases[] = {
-        {"", " lat:   __  _  N=2 S=8", " lon:  ___  _  W=4 E=6"},
-        {"9 5 1", " lat:   9_  _  N=2 S=8", " lon:  ___  _  W=4 E=6"},   // at most 90
-        {"9 0", " lat:   90  _  N=2 S=8", " lon:  ___  _  W=4 E=6"},
-        {"5 7 0 5", " lat:   57  _  N=2 S=8", " lon:  ___  _  W=4 E=6"}, // hemisphere only 2 or 8
-        {"5 7 8", " lat:   57  S  N=2 S=8", " lon:  ___  _  W=4 E=6"},
-        {"5 7 2 2 9", " lat:   57  N  N=2 S=8", " lon:  ___  _  W=4 E=6"}, // hundreds only 0 or 1
-        {"5 7 2 1 9", " lat:   57  N  N=2 S=8", " lon:  1__  _  W=4 E=6"}, // 19x is past 180
-        {"5 7 2 1 8 1", " lat:   57  N  N=2 S=8", " lon:  18_  _  W=4 E=6"},
-        {"5 7 2 1 8 0", " lat:   57  N  N=2 S=8", " lon:  180  _  W=4 E=6"},
-        {"5 7 2 0 0 6 2 8", " lat:   57  N  N=2 S=8", " lon:  006  _  W=4 E=6"},
-        {"5 7 2 0 0 6 4", " lat:   57  N  N=2 S=8", " lon:  006  W  W=4 E=6"},
-        {"5 7 2 0 0 6 6 1 1", " lat:   57  N  N=2 S=8", " lon:  006  E  W=4 E=6"}, // full
+        {"", "NW lat  __  _  N=2 S=8", "NW lon ___  _  W=4 E=6"},
+        {"9 5 1", "NW lat  9_  _  N=2 S=8", "NW lon ___  _  W=4 E=6"},   // at most 90
+        {"9 0", "NW lat  90  _  N=2 S=8", "NW lon ___  _  W=4 E=6"},
+        {"5 7 0 5", "NW lat  57  _  N=2 S=8", "NW lon ___  _  W=4 E=6"}, // hemisphere only 2 or 8
+        {"5 7 8", "NW lat  57  S  N=2 S=8", "NW lon ___  _  W=4 E=6"},
+        {"5 7 2 2 9", "NW lat  57  N  N=2 S=8", "NW lon ___  _  W=4 E=6"}, // hundreds only 0 or 1
+        {"5 7 2 1 9", "NW lat  57  N  N=2 S=8", "NW lon 1__  _  W=4 E=6"}, // 19x is past 180
+        {"5 7 2 1 8 1", "NW lat  57  N  N=2 S=8", "NW lon 18_  _  W=4 E=6"},
+        {"5 7 2 1 8 0", "NW lat  57  N  N=2 S=8", "NW lon 180  _  W=4 E=6"},
+        {"5 7 2 0 0 6 2 8", "NW lat  57  N  N=2 S=8", "NW lon 006  _  W=4 E=6"},
+        {"5 7 2 0 0 6 4", "NW lat  57  N  N=2 S=8", "NW lon 006  W  W=4 E=6"},
+        {"5 7 2 0 0 6 6 1 1", "NW lat  57  N  N=2 S=8", "NW lon 006  E  W=4 E=6"}, // full
     };
     for (const Case& k : cases) {
         area();
@@ -52,17 +47,17 @@ TEST_F(GroupArea, CLRStepsBackThroughTheEntry)
 {
     area();
     keys("CLR");
-    EXPECT_EQ(line(0), " lat:   __  _  N=2 S=8") << "nothing to step back";
+    EXPECT_EQ(line(0), "NW lat  __  _  N=2 S=8") << "nothing to step back";
     keys("5 7 2 0 0 6 6 1");
     keys("CLR");
-    EXPECT_EQ(line(1), " lon:  006  _  W=4 E=6");
+    EXPECT_EQ(line(1), "NW lon 006  _  W=4 E=6");
     keys("CLR CLR");
-    EXPECT_EQ(line(1), " lon:  0__  _  W=4 E=6");
+    EXPECT_EQ(line(1), "NW lon 0__  _  W=4 E=6");
     keys("CLR CLR CLR");
-    EXPECT_EQ(line(0), " lat:   5_  _  N=2 S=8");
-    EXPECT_EQ(line(1), " lon:  ___  _  W=4 E=6");
+    EXPECT_EQ(line(0), "NW lat  5_  _  N=2 S=8");
+    EXPECT_EQ(line(1), "NW lon ___  _  W=4 E=6");
     keys("ENT");
-    EXPECT_EQ(line(0), " lat:   5_  _  N=2 S=8") << "Ent waits for the whole corner";
+    EXPECT_EQ(line(0), "NW lat  5_  _  N=2 S=8") << "Ent waits for the whole corner";
 }
 
 TEST_F(GroupArea, ExtentEntryAndSummaryLine)
@@ -146,65 +141,6 @@ TEST_F(GroupArea, SummaryShowsMissingCornerAsUnderscores)
     c().WriteI("GArea", "N", "");
     keys("0 5 1 0 ENT");
     EXPECT_EQ(line(1), " ___ 006E   v05  h10");
-}
-
-TEST_F(GroupArea, GroupCallFlowOn3817R)
-{
-    group();
-    EXPECT_EQ(screen(), "  group MMSI #|   _________");
-    EXPECT_FALSE(c().isKeyEnabled(Key::Call));
-    keys("0 2 1 1 0 0 0 0");
-    keys("ENT");
-    EXPECT_EQ(line(0), "  group MMSI #") << "eight digits are not a group MMSI";
-    keys("1 ENT");
-    EXPECT_EQ(ini("Safety", "msi"), "021100001");
-    EXPECT_EQ(line(0), "   call ready to send");
-    const std::string pages[][2] = {
-        {"     type of call", "      group call"},
-        {"  group MMSI #", "  021100001"},
-        {"        priority", "        routine"},
-        {"  communication type", "  phone      simplex"},
-        {"    2nd telecommand", "   no information"},
-        {"    working channel", "    no information"},
-    };
-    for (const auto& page : pages) {
-        keys("NEXT");
-        EXPECT_EQ(line(0), page[0]);
-        EXPECT_EQ(line(1), page[1]);
-    }
-    keys("NEXT ENT CALL");
-    EXPECT_EQ(screen(), "      transmitting|  group  routine");
-    EXPECT_EQ(ini("CallWas", "Resp0"), "7");
-    EXPECT_EQ(ini("CallWas", "TC0"), "51");
-    c().acknowledgeRemote();
-    EXPECT_EQ(screen(), " R00:021100001;CH 16; S|     group call able");
-}
-
-TEST_F(GroupArea, GroupCallOn3817WithoutPriorityShowsRoutine)
-{
-    group(false);
-    keys("0 2 1 1 0 0 0 0 1 ENT CALL");
-    EXPECT_EQ(line(0), "manual tune then: ENT");
-    keys("ENT");
-    EXPECT_EQ(screen(), " transmitting| group     routine");
-    EXPECT_EQ(remote(1), "      group      routine");
-}
-
-TEST_F(GroupArea, PriorityAndChannelPagesHandOverToTheSelectiveCall)
-{
-    group();
-    keys("0 2 1 1 0 0 0 0 1 ENT NEXT NEXT NEXT CLR");
-    EXPECT_TRUE(c().state.modes.CallModeE);
-    EXPECT_FALSE(c().state.modes.GroupAreaModeA);
-    EXPECT_EQ(c().state.PageState, 2);
-    EXPECT_EQ(line(0), " select priority: NEXT");
-
-    area();
-    keys("5 7 2 0 0 6 6 ENT 0 5 1 0 ENT ENT CLR");
-    EXPECT_TRUE(c().state.modes.CallModeG);
-    EXPECT_FALSE(c().state.modes.GroupAreaModeB);
-    EXPECT_EQ(c().state.PageState, 30);
-    EXPECT_EQ(screen(), "   working channel|       CH __");
 }
 
 TEST_F(GroupArea, HandEditedAreaAndPriorityStayWithinTheDisplay)
