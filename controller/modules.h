@@ -35,6 +35,8 @@ void ShowStoredCall(Controller& c, const char* store, int slot);
 void TransmissionTick(Controller& c);
 void ArmingTick(Controller& c);
 void ReceptionTick(Controller& c);
+/// The other station receives the trainee's distress alert (the reception timer's end).
+void ShowCon(Controller& c);
 /// OK of the own-position dialog with choice 1 (no position entered yet) or 2 (navigator).
 void OwnPositionChosen(Controller& c, int choice);
 

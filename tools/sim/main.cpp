@@ -13,6 +13,7 @@ int usage()
 {
     std::fputs("usage: tessaro-sim [--program-dir DIR] [--ini FILE] [--start \"YYYY-MM-DD hh:mm:ss\"] [SCRIPT]\n"
                "commands: press KEY | power on|off | channel up|down|16|70 | ack | wait MS | show\n"
+               "          scenario distress-alert|relay|observed-distress|telephone|relay-all | choose N\n"
                "keys: 0-9 NEXT ENT CLR RST CALL SOS; '#' starts a comment\n",
                stderr);
     return 2;

@@ -1,6 +1,7 @@
 #include "simulator.h"
 
 #include "common/cp1252.h"
+#include "reception/scenarios.h"
 
 #include <algorithm>
 #include <charconv>
@@ -158,6 +159,37 @@ bool Simulator::run(std::string_view line, std::string& output, std::string& err
         wait(ms);
         return true;
     }
+    // Distress: the scenarios and menu entries of the solution guides, and the answer to
+    // the controller's choice dialog (buttons numbered in their order, OK pressed).
+    if (cmd == "scenario" && w.size() == 2) {
+        static const std::pair<std::string_view, void (*)(Controller&)> kEntries[] = {
+            {"distress-alert", StartDistressAlertScenario},
+            {"relay", StartRelayScenario},
+            {"observed-distress", StartObservedDistressScenario},
+            {"telephone", StartTelephoneScenario},
+            {"relay-all", StartRelayAllEntry},
+        };
+        for (const auto& [name, entry] : kEntries)
+            if (w[1] == name) {
+                if (c.panel.openChoice != ChoiceDialog::None) {
+                    error = "a choice is open: answer it with choose N";
+                    return false;
+                }
+                c.runMenuEntry(entry);
+                return true;
+            }
+        error = "unknown scenario '" + std::string(w[1]) + "'";
+        return false;
+    }
+    if (cmd == "choose" && w.size() == 2) {
+        std::int64_t button = 0;
+        if (!parseInt(w[1], button) || button < 1 || button > 2 || !c.choose(static_cast<int>(button))) {
+            error = c.panel.openChoice == ChoiceDialog::None ? "no choice is open"
+                                                            : "choose needs the number of a button (1 or 2)";
+            return false;
+        }
+        return true;
+    }
     if (cmd == "show" && w.size() == 1) {
         output = showJson();
         return true;
@@ -214,9 +246,12 @@ std::string Simulator::showJson()
         visible.emplace_back("powerHint");
     if (c.panel.animationVisible)
         visible.emplace_back("animation");
+    if (c.panel.openChoice == ChoiceDialog::OwnPosition)
+        visible.emplace_back("ownPositionDialog");
     out += ",\"visible\":";
     appendList(out, visible);
 
+    out += ",\"guide\":" + std::to_string(c.panel.requestedGuide);
     out += ",\"sounds\":" + std::to_string(m_sound.count - m_soundsAtLastShow);
     m_soundsAtLastShow = m_sound.count;
     out += '}';

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace tessaro {
+
+class Controller;
+
+// Scenario starters of the solution-guide menu: each puts a simulated situation on the
+// controller and asks for its solution guide. Run them through Controller::runMenuEntry.
+
+/// A distress alert of 211234560 arrives with alarm and blinking display (guide 6).
+void StartDistressAlertScenario(Controller& c);
+/// A distress alert of 211222330 is shown, ready to be acknowledged or relayed (guide 7).
+void StartRelayScenario(Controller& c);
+/// The trainee observes a distress and alerts all ships: standby only (guide 9).
+void StartObservedDistressScenario(Controller& c);
+/// Direct dialling of a telephone call: standby only (guide 13).
+void StartTelephoneScenario(Controller& c);
+/// Relay of a distress alert to all ships: standby, then the list of received alerts
+/// as key 7 opens it (guide 8).
+void StartRelayAllEntry(Controller& c);
+
+} // namespace tessaro
