@@ -168,7 +168,8 @@ TEST_F(ControllerFlow, StandbyTestsDecideWhichModuleAKeySwitchesOn)
         {"2 in standby opens settings", nullptr, Key::Digit2, &M::SettingsMode, true},
         {"2 with QuickModeA still opens settings", &M::QuickModeA, Key::Digit2, &M::SettingsMode, true},
         {"2 in a call menu does not", &M::CallMenuMode, Key::Digit2, &M::SettingsMode, false},
-        {"4 with ReceiveModeE sets PosTimeMode", &M::ReceiveModeE, Key::Digit4, &M::PosTimeMode, true},
+        // PosTimeMode opens the position menu at once, which then edits the position.
+        {"4 with ReceiveModeE opens the position menu", &M::ReceiveModeE, Key::Digit4, &M::PositionEditMode, true},
         {"Next with ReceiveModeE does not set QuickModeC", &M::ReceiveModeE, Key::Next, &M::QuickModeC, false},
         {"Next in standby sets QuickModeC", nullptr, Key::Next, &M::QuickModeC, true},
         {"1 with RelayMode sets QuickModeA", &M::RelayMode, Key::Digit1, &M::QuickModeA, true},
@@ -213,7 +214,7 @@ TEST_F(ControllerFlow, SosResetsOnlyOnTheFirstPress)
     EXPECT_EQ(c().ReadI("Safety", "CH", "x"), "") << "the first sos resets";
     EXPECT_TRUE(c().state.modes.DistressMode);
     EXPECT_FALSE(c().isKeyEnabled(Key::Sos));
-    EXPECT_EQ(c().state.KeyCode, KeyCodes::Sos);
+    EXPECT_TRUE(c().timers.isEnabled(TimerId::Arming)) << "the alert handles the sos key";
 
     c().WriteI("Safety", "CH", "CH 06");
     c().setKeyEnabled(Key::Sos, true);
