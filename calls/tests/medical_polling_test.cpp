@@ -325,3 +325,28 @@ TEST_F(CallKinds, AutomaticAcknowledgementOnBothDeviceTypesAndMenuStyles)
                 EXPECT_EQ(enabledKeys(), 1) << label << ": only RST";
             }
 }
+
+TEST_F(CallKinds, KeysThatDoNotFitTheStepChangeNothing)
+{
+    struct Case { bool ModeFlags::*mode; std::uint8_t step; std::uint8_t key; Handler handler; std::string label; };
+    const Case cases[] = {
+        {&ModeFlags::PollingMode, 231, KeyCodes::Call, PollingKeys, "Call during the MMSI entry"},
+        {&ModeFlags::PollingMode, 233, KeyCodes::Call, PollingKeys, "Call while the answer is awaited"},
+        {&ModeFlags::PollingMode, 243, KeyCodes::Ent, PollingKeys, "Ent while the answer is awaited"},
+        {&ModeFlags::MedicalMode, 231, KeyCodes::Call, MedicalKeys, "Call during the channel entry"},
+        {&ModeFlags::MedicalMode, 233, KeyCodes::Next, MedicalKeys, "Next while the answer is awaited"},
+        {&ModeFlags::MedicalMode, 11, KeyCodes::Clr, MedicalKeys, "CLR on the priority prompt"},
+    };
+    for (const Case& k : cases) {
+        start(true);
+        c().LoadMemo("[DRSI4]");
+        c().state.modes.*k.mode = true;
+        c().state.StepCode = k.step;
+        c().state.KeyCode = k.key;
+        k.handler(c());
+        EXPECT_EQ(line(0), "   call ready to send") << k.label;
+        EXPECT_EQ(c().state.StepCode, k.step) << k.label;
+        EXPECT_EQ(sent("Typ"), "") << k.label;
+        EXPECT_EQ(c().display.ChannelText(), "16") << k.label;
+    }
+}
