@@ -94,24 +94,24 @@ void nextKey(Controller& c)
         break;
     case 2: {
         const std::string nature = c.ReadI("Notfall", "TYP");
-        showLine(c, 0, "   nature of distress");
-        showLine(c, 1, "     " + (nature.empty() ? std::string("undesignate") : nature));
+        showEntryLine(c, 0, "   nature of distress");
+        showEntryLine(c, 1, "     " + (nature.empty() ? std::string("undesignate") : nature));
         break;
     }
     case 3: {
-        showLine(c, 0, "   distress position");
+        showEntryLine(c, 0, "   distress position");
         const std::string time = c.ReadI("Time", "UTC");
         const std::string lat = c.ReadI("PositionGPS", "1");
         std::string lon = c.ReadI("PositionGPS", "2");
         if (lat.empty()) {
-            showLine(c, 1, "      no position");
+            showEntryLine(c, 1, "      no position");
             break;
         }
         if (lon.empty())
             lon = "___:___";
         const std::string line = cut(" " + lat + "  " + lon + "  " + time, DisplayModel::kBufferLength);
         c.display.LineBuffer1 = markNoPosition(line, "   no position ");
-        showLine(c, 1, c.display.LineBuffer1);
+        showEntryLine(c, 1, c.display.LineBuffer1);
         break;
     }
     case 4: c.LoadMemo("[DRSI6]"); break;
@@ -147,8 +147,8 @@ void transmit(Controller& c)
         TrimmString(nature);
     else
         TrimmString2(nature);
-    showLine(c, 0, "      transmitting");
-    showLine(c, 1, "distress " + nature);
+    showEntryLine(c, 0, "      transmitting");
+    showEntryLine(c, 1, "distress " + nature);
     c.startAnimation();
     c.timers.start(TimerId::Reception);
     BeepOFF(c);
@@ -228,7 +228,7 @@ void NatureBlock(Controller& c)
     if (s.KeyCode == KeyCodes::Next) {
         if (s.CycleIndex >= kNatures.size())
             s.CycleIndex = 0;
-        showLine(c, 1, kNatures[s.CycleIndex]);
+        showEntryLine(c, 1, kNatures[s.CycleIndex]);
         ++s.CycleIndex;
         // The old menu has no piracy and no person over board.
         if (s.OldMenuStyle && c.display.MainDisplay.line(1) == "    abandoning ship")
@@ -251,13 +251,13 @@ void NatureBlock(Controller& c)
             const std::string lon = c.ReadI("PositionGPS", "2");
             const std::string line = cut(" " + lat + " " + lon + " " + c.ReadI("Time", "UTC"),
                                          DisplayModel::kBufferLength);
-            showLine(c, 0, line);
+            showEntryLine(c, 0, line);
             c.display.LineBuffer1 = markNoPosition(line, "   no position ");
-            showLine(c, 0, c.display.LineBuffer1);
+            showEntryLine(c, 0, c.display.LineBuffer1);
             c.WriteI("TMPNotSave", "POS", c.display.LineBuffer1);
             s.PositionAccepted = true;
             m.PositionEditMode = true;
-            showLine(c, 1, kConfirmLine);
+            showEntryLine(c, 1, kConfirmLine);
         } else {
             c.LoadMemo("[SOS6]");
             // "[SOS6]" offers CLR (edit) and Ent (accept): the position query serves them.

@@ -24,7 +24,7 @@ std::string markNoPosition(std::string_view line, std::string_view head)
     return cut(marked, DisplayModel::kBufferLength);
 }
 
-void showLine(Controller& c, int index, std::string_view text)
+void showEntryLine(Controller& c, int index, std::string_view text)
 {
     c.display.MainDisplay.setLine(index, cut(text, DisplayModel::kBufferLength));
 }

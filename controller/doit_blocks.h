@@ -24,6 +24,6 @@ std::string columns(std::string_view line, std::size_t from, std::size_t to);
 /// first 15 characters; any other line is returned as it is. Cut to a display line.
 std::string markNoPosition(std::string_view line, std::string_view head);
 /// Shows `text` in display line `index`, cut to a display line.
-void showLine(Controller& c, int index, std::string_view text);
+void showEntryLine(Controller& c, int index, std::string_view text);
 
 } // namespace tessaro

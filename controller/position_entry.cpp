@@ -71,10 +71,10 @@ void positionBackspace(Controller& c)
             s.TimeDoneMarker = 0;
             const std::string lat = c.ReadI("Position", "1", "__:___");
             if (!lat.empty())
-                showLine(c, 0, "lat:  " + withHemisphereMark(lat) + ": N=2 S=8");
+                showEntryLine(c, 0, "lat:  " + withHemisphereMark(lat) + ": N=2 S=8");
             const std::string lon = c.ReadI("Position", "2", "___:___");
             if (!lon.empty())
-                showLine(c, 1, "lon: " + withHemisphereMark(lon) + ": W=4 E=6");
+                showEntryLine(c, 1, "lon: " + withHemisphereMark(lon) + ": W=4 E=6");
             d.LineBuffer1 = d.MainDisplay.line(0);
             d.LineBuffer2 = d.MainDisplay.line(1);
             s.EditStep = 12;
@@ -85,12 +85,12 @@ void positionBackspace(Controller& c)
         const std::size_t column = s.EditStep + (s.EditStep <= 3 ? 5u : s.EditStep <= 5 ? 6u : 7u);
         if (column <= d.LineBuffer1.size())
             d.LineBuffer1[column - 1] = '_';
-        showLine(c, 0, d.LineBuffer1);
+        showEntryLine(c, 0, d.LineBuffer1);
     } else {
         const std::size_t column = s.EditStep <= 9 ? s.EditStep - 1u : s.EditStep <= 11 ? s.EditStep : 13u;
         if (column <= d.LineBuffer2.size())
             d.LineBuffer2[column - 1] = '_';
-        showLine(c, 1, d.LineBuffer2);
+        showEntryLine(c, 1, d.LineBuffer2);
     }
     --s.EditStep;
 }
@@ -153,7 +153,7 @@ bool positionAccept(Controller& c)
     if (time.empty())
         time = computerTime(c);
     c.LoadMemo("[SOS8]");
-    showLine(c, 0, "   time:  " + time + " UTC");
+    showEntryLine(c, 0, "   time:  " + time + " UTC");
     clearEntryModes(s.modes);
     s.modes.TimeEditMode = true;
     c.setDigitKeysEnabled(false);
@@ -178,8 +178,8 @@ bool timeAccept(Controller& c)
         const std::string lon = c.ReadI("RelPos", "2");
         const std::string time = c.ReadI("RelPos", "T");
         const std::string coordinates = lat == "no post" ? fitField("no position", 14, Align::Left) : lat + " " + lon;
-        showLine(c, 0, " " + coordinates + " " + time);
-        showLine(c, 1, kConfirmLine);
+        showEntryLine(c, 0, " " + coordinates + " " + time);
+        showEntryLine(c, 1, kConfirmLine);
         return true;
     }
     if (s.AuxState == kFromMenu && hasUnderscore(line0))
@@ -200,8 +200,8 @@ bool timeAccept(Controller& c)
     const std::string lat = c.ReadI("Position", "1");
     const std::string lon = c.ReadI("Position", "2");
     const std::string line = " " + lat + " " + lon + " " + c.ReadI("Time", "UTC");
-    showLine(c, 0, markNoPosition(cut(line, DisplayModel::kBufferLength), "no position    "));
-    showLine(c, 1, kConfirmLine);
+    showEntryLine(c, 0, markNoPosition(cut(line, DisplayModel::kBufferLength), "no position    "));
+    showEntryLine(c, 1, kConfirmLine);
     return true;
 }
 
@@ -234,7 +234,7 @@ bool TimeEditBlock(Controller& c)
             const std::size_t column = s.EditStep + (s.EditStep <= 2 ? 10u : 11u);
             if (column <= d.LineBuffer1.size())
                 d.LineBuffer1[column - 1] = '_';
-            showLine(c, 0, d.LineBuffer1);
+            showEntryLine(c, 0, d.LineBuffer1);
             --s.EditStep;
         }
     } else if (isDigitKey(s.KeyCode)) {
@@ -318,8 +318,8 @@ void PosTimeBlock(Controller& c)
                 lat = "no position";
                 lon.clear();
             }
-            showLine(c, 0, " " + lat + "  " + lon + "  " + time);
-            showLine(c, 1, kConfirmLine);
+            showEntryLine(c, 0, " " + lat + "  " + lon + "  " + time);
+            showEntryLine(c, 1, kConfirmLine);
         } else {
             c.panel.openChoice = ChoiceDialog::OwnPosition;
         }
@@ -346,8 +346,8 @@ void OwnPositionChosen(Controller& c, int choice)
     std::string lon = c.ReadI("PositionGPS", "2");
     if (lon.empty())
         lon = "006:33E";
-    showLine(c, 0, "    " + cut(lat, 7) + "   " + cut(lon, 7));
-    showLine(c, 1, kConfirmLine);
+    showEntryLine(c, 0, "    " + cut(lat, 7) + "   " + cut(lon, 7));
+    showEntryLine(c, 1, kConfirmLine);
 }
 
 } // namespace tessaro
