@@ -4,7 +4,7 @@
 #include "controller/controller.h"
 #include "controller/modules.h"
 
-namespace tessaro {
+namespace tessaro::callkinds {
 
 const std::array<std::string_view, 5> kCallPriorities = {
     "       shipmaster", "        safety", "        urgency", "        distress", "        routine"};
@@ -59,4 +59,4 @@ void saveCallToMemory(Controller& c)
     LogKeys(c);
 }
 
-} // namespace tessaro
+} // namespace tessaro::callkinds

@@ -5,10 +5,11 @@
 #include <string_view>
 
 namespace tessaro {
-
 class Controller;
+}
 
 /// Helpers shared by the medical/neutral, polling/position, group/area and telephone calls.
+namespace tessaro::callkinds {
 
 /// The priority list that Next cycles on a priority prompt (as the selective call's).
 extern const std::array<std::string_view, 5> kCallPriorities;
@@ -38,4 +39,4 @@ void followEntry(Controller& c);
 /// digit still in KeyCode as the memory number.
 void saveCallToMemory(Controller& c);
 
-} // namespace tessaro
+} // namespace tessaro::callkinds

@@ -9,6 +9,8 @@
 
 namespace tessaro {
 
+using namespace callkinds;
+
 namespace {
 
 constexpr std::uint8_t kMedicalReady = 232, kNeutralReady = 242, kPriorityChoice = 11;

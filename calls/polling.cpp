@@ -9,6 +9,8 @@
 
 namespace tessaro {
 
+using namespace callkinds;
+
 namespace {
 
 constexpr std::uint8_t kPositionReady = 232, kPollingReady = 242, kPriorityChoice = 11;

@@ -10,6 +10,8 @@
 
 namespace tessaro {
 
+using namespace callkinds;
+
 namespace {
 
 enum Step : std::uint8_t {

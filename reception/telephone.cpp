@@ -13,6 +13,8 @@
 
 namespace tessaro {
 
+using namespace callkinds;
+
 namespace {
 
 enum Step : std::uint8_t { kFromMenu = 81, kMmsiEntry = 82, kNumberEntry = 83, kReady = 84, kDone = 20 };
