@@ -19,6 +19,7 @@ struct ControllerPorts {
     TimerPort& timers;
     SoundPort& sound;
     MessagePort& messages;
+    PrintPort& printer;
 };
 
 /// The simulated DSC controller: the shared state record, the display and panel model,

@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <string>
+#include <vector>
 
 namespace tessaro {
 
@@ -57,6 +58,31 @@ class MessagePort {
 public:
     virtual ~MessagePort() = default;
     virtual void showError(const std::string& utf8Text) = 0;
+};
+
+/// One text on a printed page. Positions are printer units of 1/600 inch from the
+/// top left corner of the printable area, so the page looks the same on every printer.
+struct PrintText {
+    int x = 0;
+    int y = 0;
+    std::string fontFamily;
+    int pointSize = 10;
+    bool bold = false;
+    std::string text; ///< Windows-1252
+};
+
+/// A one-page document in portrait orientation.
+struct PrintPage {
+    std::string title; ///< Windows-1252; the job name the printer shows
+    std::vector<PrintText> texts;
+};
+
+/// Printing on the default printer: the window prints, the simulator writes text.
+class PrintPort {
+public:
+    virtual ~PrintPort() = default;
+    /// Prints the page; returns an empty text, or the German reason why nothing was printed.
+    virtual std::string print(const PrintPage& page) = 0;
 };
 
 } // namespace tessaro

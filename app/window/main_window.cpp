@@ -46,7 +46,7 @@ TForm1::TForm1(const AppFolders& folders, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_folders(folders),
       m_controller(toPath(folders.program), toPath(folders.settingsFile),
-                   ControllerPorts{m_clock, m_timers, m_sound, m_messages}),
+                   ControllerPorts{m_clock, m_timers, m_sound, m_messages, m_printer}),
       m_stack(new QStackedWidget(this)),
       m_intro(new IntroPage(m_stack)),
       m_page(new ControllerPage(m_controller, m_stack))

@@ -1,6 +1,7 @@
 #pragma once
 #include "app/ports/qt_clock_port.h"
 #include "app/ports/qt_message_port.h"
+#include "app/ports/qt_print_port.h"
 #include "app/ports/qt_sound_port.h"
 #include "app/ports/qt_timer_port.h"
 #include "app/startup/app_folders.h"
@@ -75,6 +76,7 @@ private:
     QtTimerPort m_timers;
     QtSoundPort m_sound;
     QtMessagePort m_messages;
+    QtPrintPort m_printer;
     Controller m_controller;
 
     QStackedWidget* m_stack;

@@ -11,7 +11,8 @@ namespace {
 
 int usage()
 {
-    std::fputs("usage: tessaro-sim [--program-dir DIR] [--ini FILE] [--start \"YYYY-MM-DD hh:mm:ss\"] [SCRIPT]\n"
+    std::fputs("usage: tessaro-sim [--program-dir DIR] [--ini FILE] [--start \"YYYY-MM-DD hh:mm:ss\"]\n"
+               "                   [--print-to FILE] [SCRIPT]\n"
                "commands: press KEY | power on|off | channel up|down|16|70 | ack | wait MS | show\n"
                "          scenario distress-alert|relay|observed-distress|telephone|relay-all | choose N\n"
                "keys: 0-9 NEXT ENT CLR RST CALL SOS; '#' starts a comment\n",
@@ -44,6 +45,7 @@ int main(int argc, char** argv)
     std::filesystem::path programDir = executableFolder();
     std::filesystem::path ini;
     std::filesystem::path script;
+    std::filesystem::path printTo;
     tessaro::WallTime start = localNow();
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -52,6 +54,8 @@ int main(int argc, char** argv)
             programDir = argv[++i];
         else if (arg == "--ini" && hasValue)
             ini = argv[++i];
+        else if (arg == "--print-to" && hasValue)
+            printTo = argv[++i];
         else if (arg == "--start" && hasValue) {
             if (!tessaro::parseStartTime(argv[++i], start)) {
                 std::fprintf(stderr, "tessaro-sim: --start needs \"YYYY-MM-DD hh:mm:ss\"\n");
@@ -80,6 +84,7 @@ int main(int argc, char** argv)
     std::istream& in = script.empty() ? std::cin : file;
 
     tessaro::Simulator sim(programDir, ini, start);
+    sim.setPrintFile(printTo);
     std::size_t reported = 0;
     const auto flushMessages = [&] {
         for (; reported < sim.messages().size(); ++reported)

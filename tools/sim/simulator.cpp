@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <fstream>
 #include <sstream>
 #include <vector>
 
@@ -94,7 +95,21 @@ Simulator::Simulator(const std::filesystem::path& programFolder,
     m_clock.start = start;
     m_clock.timers = &m_timers;
     m_controller = std::make_unique<Controller>(programFolder, settingsFile,
-                                                ControllerPorts{m_clock, m_timers, m_sound, m_messages});
+                                                ControllerPorts{m_clock, m_timers, m_sound, m_messages, m_printer});
+}
+
+std::string Simulator::Printer::print(const PrintPage& page)
+{
+    pages.push_back(page);
+    if (file.empty())
+        return {};
+    std::ofstream out(file, std::ios::binary | std::ios::app);
+    out << page.title << '\n';
+    for (const PrintText& text : page.texts)
+        out << text.text << '\n';
+    if (!out)
+        return "Die Druckdatei \"" + cp1252ToUtf8(file.string()) + "\" kann nicht geschrieben werden.";
+    return {};
 }
 
 void Simulator::start()

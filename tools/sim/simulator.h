@@ -33,6 +33,9 @@ public:
     /// Every sound since start: "wave PATH" or "tone HZ MS".
     const std::vector<std::string>& soundLog() const { return m_sound.log; }
     const std::vector<std::string>& messages() const { return m_messages.shown; }
+    /// Pages printed since start; with a print file set they are also appended to it as text.
+    const std::vector<PrintPage>& printedPages() const { return m_printer.pages; }
+    void setPrintFile(const std::filesystem::path& file) { m_printer.file = file; }
 
 private:
     struct Clock : ClockPort {
@@ -59,11 +62,18 @@ private:
         std::vector<std::string> shown;
         void showError(const std::string& text) override { shown.push_back(text); }
     };
+    // Writes every printed page as text: the title, then each text in page order.
+    struct Printer : PrintPort {
+        std::filesystem::path file;
+        std::vector<PrintPage> pages;
+        std::string print(const PrintPage& page) override;
+    };
 
     VirtualTimers m_timers;
     Clock m_clock;
     Sound m_sound;
     Messages m_messages;
+    Printer m_printer;
     std::unique_ptr<Controller> m_controller;
     int m_soundsAtLastShow = 0;
 };
