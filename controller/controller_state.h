@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -141,6 +142,16 @@ struct ControllerState {
     /// Which review pages or hand-over a call kind is in (88/99 pages, 100 waiting for Ent
     /// to transmit, 77 channel entry open, 5 group/area review, 10 first telephone page).
     std::uint8_t PageState = 0;
+
+    // Device settings, self-tests and quick settings.
+    /// The automatic acknowledgement setting being edited ("sel:0   pol:0   pos:0").
+    std::string AknFlags;
+    /// The date and time read from a complete entry line, and its parts as typed:
+    /// hour, minute, day, month, year.
+    std::chrono::sys_seconds EnteredDateTime{};
+    std::array<std::string, 5> EnteredParts;
+    /// Set when the quick setting shown may be saved with Ent (the alarm output).
+    bool QuickValueEditable = false;
 };
 
 /// True when every mode flag is clear except those named in `except`.

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+namespace tessaro {
+
+class Controller;
+
+// The parts of the settings handler, one file each, and what they share.
+
+/// The self-test menu, and the confirmation step of the date entry that runs in it.
+void SelfTestKeys(Controller& c);
+/// The date and time screen of the settings menu.
+void DateTimeKeys(Controller& c);
+/// Takes one digit into the date and time line; a digit that breaks the rules is ignored.
+void DateTimeDigit(Controller& c, char digit);
+/// Prints the printer test page, unless the configuration says the printer is off.
+void PrintTestPage(Controller& c);
+/// "Tessaro" and the version the program was built as.
+std::string programName();
+std::string programVersion();
+
+/// The digit of a digit key code (10-90, 100), or 0 when the code is no digit.
+char digitOfKeyCode(int keyCode);
+
+} // namespace tessaro
