@@ -15,6 +15,7 @@ int usage()
                "                   [--print-to FILE] [SCRIPT]\n"
                "commands: press KEY | power on|off | channel up|down|16|70 | ack | wait MS | show\n"
                "          scenario distress-alert|relay|observed-distress|telephone|relay-all | choose N\n"
+               "          exercise N | check\n"
                "keys: 0-9 NEXT ENT CLR RST CALL SOS; '#' starts a comment\n",
                stderr);
     return 2;

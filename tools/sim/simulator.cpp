@@ -1,6 +1,7 @@
 #include "simulator.h"
 
 #include "common/cp1252.h"
+#include "exercises/exercise_check.h"
 #include "reception/scenarios.h"
 
 #include <algorithm>
@@ -209,8 +210,34 @@ bool Simulator::run(std::string_view line, std::string& output, std::string& err
         output = showJson();
         return true;
     }
+    if (cmd == "exercise" && w.size() == 2)
+        return exerciseCommand(w[1], output, error);
+    if (cmd == "check" && w.size() == 1) {
+        if (!m_exerciseShown) {
+            error = "check needs an exercise: use 'exercise N' first";
+            return false;
+        }
+        output = checkJson(checkExercise(m_exercise, controllerMemory(c)));
+        return true;
+    }
     error = "unknown command '" + std::string(line) + "'";
     return false;
+}
+
+bool Simulator::exerciseCommand(std::string_view number, std::string& output, std::string& error)
+{
+    std::int64_t n = 0;
+    const ExerciseFile file = readExerciseFile(m_controller->programFolder() / "aufgabe.gms");
+    if (!parseInt(number, n) || n < 1 || n > 99999 || !file.exercises.contains(static_cast<int>(n))) {
+        error = "aufgabe.gms holds no exercise '" + std::string(number) + "'";
+        return false;
+    }
+    m_exercise = file.at(static_cast<int>(n));
+    m_exerciseShown = true;
+    output = "{\"exercise\":" + std::to_string(n) + ",\"lines\":";
+    appendList(output, {m_exercise.lines.begin(), m_exercise.lines.end()});
+    output += '}';
+    return true;
 }
 
 std::string Simulator::showJson()

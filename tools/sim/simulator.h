@@ -1,5 +1,6 @@
 #pragma once
 #include "controller/controller.h"
+#include "exercises/exercise_file.h"
 #include "virtual_timers.h"
 
 #include <filesystem>
@@ -76,6 +77,10 @@ private:
     Printer m_printer;
     std::unique_ptr<Controller> m_controller;
     int m_soundsAtLastShow = 0;
+    // DSC exercises: the one shown by "exercise N", checked by "check".
+    bool exerciseCommand(std::string_view number, std::string& output, std::string& error);
+    Exercise m_exercise;
+    bool m_exerciseShown = false;
 };
 
 /// Parses "YYYY-MM-DD hh:mm:ss"; false when the text is not such a date and time.
