@@ -2,6 +2,7 @@
 
 #include "app/panel/core_text.h"
 #include "controller/controller.h"
+#include "exercises/exercise_file.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -125,6 +126,10 @@ TKonfig::TKonfig(Controller& controller, QWidget* parent)
     layout->addLayout(buttons);
 
     load();
+    // The series limit cannot exceed the exercises there are.
+    const ExerciseFile exercises = readExerciseFile(exerciseFile());
+    if (exercises.exists)
+        m_exerciseCount->setMaximum(std::max(1, exercises.count));
     m_exerciseCount->setFocus();
 }
 
@@ -143,6 +148,11 @@ QButtonGroup* TKonfig::addChoice(QVBoxLayout* layout, const QString& caption, co
     }
     layout->addWidget(box);
     return group;
+}
+
+std::filesystem::path TKonfig::exerciseFile() const
+{
+    return m_controller.programFolder() / "aufgabe.gms";
 }
 
 void TKonfig::load()
@@ -175,6 +185,7 @@ void TKonfig::accept()
     c.WriteI("Konfig", "TBeep", indexText(m_keyBeep));
     c.WriteI("Konfig", "SD", indexText(m_sound));
     c.WriteI("MaxFrage", "F", std::to_string(m_exerciseCount->value()));
+    writeSeriesLimit(exerciseFile(), std::to_string(m_exerciseCount->value()));
     c.WriteI("PrinterV", "DO", indexText(m_printer));
     // Device type (and its label), menu style, key beep and sound output take effect at once.
     c.readConfiguration();

@@ -2,6 +2,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <filesystem>
+
 class QButtonGroup;
 class QSpinBox;
 class QVBoxLayout;
@@ -34,6 +36,7 @@ private:
     QButtonGroup* addChoice(QVBoxLayout* layout, const QString& caption, const QString& item0,
                             const QString& item1, const QString& name);
     void load();
+    std::filesystem::path exerciseFile() const;
 
     Controller& m_controller;
     QButtonGroup* m_deviceType;

@@ -3,17 +3,16 @@
 #include "app/panel/front_panel.h"
 #include "app/panel/power_switch.h"
 #include "app/panel/remote_panel.h"
+#include "app/window/exercise_bar.h"
 #include "controller/controller.h"
 
 #include <QLabel>
 #include <QLinearGradient>
-#include <QListWidget>
 #include <QPainter>
-#include <QPushButton>
 
 namespace tessaro {
 
-ControllerPage::ControllerPage(const Controller& controller, QWidget* parent)
+ControllerPage::ControllerPage(Controller& controller, QWidget* parent)
     : QWidget(parent),
       m_controller(controller),
       m_front(new FrontPanel(controller, this)),
@@ -21,9 +20,7 @@ ControllerPage::ControllerPage(const Controller& controller, QWidget* parent)
       m_hint(new QLabel(this)),
       m_resetLabel(new QLabel(QStringLiteral("Weiter mit  RESET !"), this)),
       m_bar(new QWidget(this)),
-      m_startExercises(new QPushButton(QStringLiteral("DSC-Fragen"), m_bar)),
-      m_endExercises(new QPushButton(QStringLiteral("Fragen Ende"), m_bar)),
-      m_exerciseList(new QListWidget(m_bar)),
+      m_exercises(new ExerciseBar(controller, m_bar)),
       m_power(new PowerSwitch(m_bar)),
       m_powerLabel(new QLabel(QStringLiteral("Power"), m_bar))
 {
@@ -42,10 +39,6 @@ ControllerPage::ControllerPage(const Controller& controller, QWidget* parent)
     QPalette barPalette = m_bar->palette();
     barPalette.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     m_bar->setPalette(barPalette);
-    // Exercises are not available in this version; their controls are shown but locked.
-    m_startExercises->setEnabled(false);
-    m_endExercises->setEnabled(false);
-    m_exerciseList->setEnabled(false);
     m_power->setObjectName(QStringLiteral("powerSwitch"));
     m_powerLabel->setAlignment(Qt::AlignCenter);
 }
@@ -99,10 +92,7 @@ void ControllerPage::relayout()
     }
 
     m_bar->setGeometry(0, h - barHeight, w, barHeight);
-    const int buttonWidth = std::max(110, w * 120 / 640);
-    m_startExercises->setGeometry(0, 0, buttonWidth, barHeight / 2);
-    m_endExercises->setGeometry(0, barHeight / 2, buttonWidth, barHeight - barHeight / 2);
-    m_exerciseList->setGeometry(buttonWidth, 0, std::max(0, w - buttonWidth - 50 - 10), barHeight);
+    m_exercises->setGeometry(0, 0, std::max(0, w - 50 - 10), barHeight);
     m_powerLabel->setGeometry(w - 50, 2, 44, 16);
     m_power->setGeometry(w - 47, 20, 38, std::min(56, barHeight - 24));
 }

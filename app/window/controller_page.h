@@ -2,12 +2,11 @@
 #include <QWidget>
 
 class QLabel;
-class QListWidget;
-class QPushButton;
 
 namespace tessaro {
 
 class Controller;
+class ExerciseBar;
 class FrontPanel;
 class PowerSwitch;
 class RemotePanel;
@@ -18,7 +17,7 @@ class RemotePanel;
 class ControllerPage : public QWidget {
     Q_OBJECT
 public:
-    explicit ControllerPage(const Controller& controller, QWidget* parent = nullptr);
+    explicit ControllerPage(Controller& controller, QWidget* parent = nullptr);
 
     void sync();
 
@@ -28,6 +27,7 @@ public:
     QLabel* hintPanel() const { return m_hint; }
     QLabel* resetLabel() const { return m_resetLabel; }
     QWidget* exerciseBar() const { return m_bar; }
+    ExerciseBar* exercises() const { return m_exercises; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -42,9 +42,7 @@ private:
     QLabel* m_hint;
     QLabel* m_resetLabel;
     QWidget* m_bar;
-    QPushButton* m_startExercises;
-    QPushButton* m_endExercises;
-    QListWidget* m_exerciseList;
+    ExerciseBar* m_exercises;
     PowerSwitch* m_power;
     QLabel* m_powerLabel;
     bool m_hintShownInLayout = false;

@@ -7,9 +7,12 @@
 #include "app/window/app_icon.h"
 #include "app/window/config_dialog.h"
 #include "app/window/controller_page.h"
+#include "app/window/exercise_bar.h"
+#include "app/window/guide_window.h"
 #include "app/window/intro_page.h"
 #include "app/window/question_module.h"
 #include "app/window/text_windows.h"
+#include "exercises/guide_menu.h"
 #include "vocabulary/tformabc.h"
 #include "vocabulary/vocabulary_trainer.h"
 
@@ -17,6 +20,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -33,11 +37,6 @@ const QString kCaption = QStringLiteral("  GMDSS - VHF - Controller - Trainer");
 std::filesystem::path toPath(const QString& file)
 {
     return std::filesystem::path(QFile::encodeName(file).toStdString());
-}
-
-void information(QWidget* parent, const QString& text)
-{
-    QMessageBox::information(parent, kCaption.trimmed(), text);
 }
 
 } // namespace
@@ -121,11 +120,71 @@ void TForm1::buildToolBar()
 
     m_solutionsAction = m_toolBar->addAction(QStringLiteral("&DSC-Lösungen"), this, &TForm1::openSolutions);
     m_solutionsAction->setObjectName(QStringLiteral("solutionsAction"));
+    m_solutionsAction->setToolTip(QStringLiteral("Zeigt Ihnen eine\nListe möglicher \nLösungswege an"));
+    buildSolutionMenus();
     m_toolBar->addAction(QStringLiteral("&Hilfe"), this, &TForm1::openHelp)->setObjectName(QStringLiteral("helpAction"));
     m_toolBar->addAction(QStringLiteral("&Info"), this, &TForm1::openProgramInformation)
         ->setObjectName(QStringLiteral("infoAction"));
     m_configAction = m_toolBar->addAction(QStringLiteral("&Konfiguration"), this, &TForm1::openConfiguration);
     m_configAction->setObjectName(QStringLiteral("configAction"));
+}
+
+void TForm1::buildSolutionMenus()
+{
+    m_solutionsMenu = new QMenu(this);
+    m_solutionsMenu->setObjectName(QStringLiteral("solutionsMenu"));
+    m_furtherMenu = new QMenu(this);
+    m_furtherMenu->setObjectName(QStringLiteral("furtherSolutionsMenu"));
+    m_solutionsMenu->addAction(QStringLiteral("Weitere Lösungen..."), this, [this] {
+        const QWidget* button = m_toolBar->widgetForAction(m_solutionsAction);
+        m_furtherMenu->popup(button->mapToGlobal(QPoint(0, button->height())));
+    })->setObjectName(QStringLiteral("furtherSolutionsAction"));
+
+    QHash<QString, QMenu*> submenus;
+    for (const GuideMenuEntry& entry : guideMenuEntries()) {
+        QMenu* menu = entry.further ? m_furtherMenu : m_solutionsMenu;
+        if (entry.separatorBefore)
+            menu->addSeparator();
+        QString path;
+        for (const QString& level : QString::fromUtf8(entry.submenu).split(u'|', Qt::SkipEmptyParts)) {
+            path += u'|' + level;
+            QMenu*& sub = submenus[path];
+            if (!sub)
+                sub = menu->addMenu(level);
+            menu = sub;
+        }
+        QAction* action = menu->addAction(QString::fromUtf8(entry.caption), this, [this, &entry] { runGuideEntry(entry); });
+        action->setObjectName(QStringLiteral("guide%1").arg(entry.guide));
+    }
+}
+
+void TForm1::runGuideEntry(const GuideMenuEntry& entry)
+{
+    feed([&] { prepareForGuide(m_controller, entry.preparation); });
+    SHAW(guideNumber(entry, m_controller.state.OldMenuStyle));
+}
+
+void TForm1::SHAW(int n)
+{
+    closeGuide();
+    m_openGuide = n;
+    m_guide = new TForm4(this);
+    connect(m_guide, &TForm4::closed, this, [this] { m_openGuide = 0; });
+    m_guide->LoadFG(toPath(m_folders.program) / "wie.gms", n, height());
+    m_guide->move(m_page->mapToGlobal(QPoint(2, 20)));
+    m_guide->show();
+}
+
+void TForm1::closeGuide()
+{
+    if (m_guide)
+        m_guide->close();
+    m_openGuide = 0;
+}
+
+void TForm1::endExercises()
+{
+    m_page->exercises()->EndFrgClick();
 }
 
 void TForm1::placeWindow()
@@ -207,16 +266,21 @@ void TForm1::showControllerScreen()
 
 void TForm1::backToIntro()
 {
+    closeGuide();
     feed([&] { m_controller.backToIntro(); });
+    endExercises();
 }
 
 void TForm1::showQuestionsMenu()
 {
+    closeGuide();
     m_questionsMenu->popup(m_questionsButton->mapToGlobal(QPoint(0, 40)));
 }
 
 void TForm1::openConfiguration()
 {
+    closeGuide();
+    endExercises();
     feed([&] { m_controller.reset(); });
     TKonfig dialog(m_controller, this);
     if (!dialog.loadError().isEmpty())
@@ -229,6 +293,7 @@ void TForm1::openQuestionModule()
 {
     feed([&] { m_controller.leaveForOtherWindow(); });
     hide();
+    endExercises();
 
     const QuestionModuleResult result = runQuestionModule(this, m_folders.program, m_folders.sharedData);
     if (result == QuestionModuleResult::NotFound) {
@@ -257,6 +322,7 @@ void TForm1::showWindowAgain()
 void TForm1::openVocabularyTrainer()
 {
     feed([&] { m_controller.leaveForOtherWindow(); });
+    endExercises();
     TFormABC* trainer = ::openVocabularyTrainer(this, m_folders.program);
     if (!trainer) {
         showWindowAgain();
@@ -267,7 +333,9 @@ void TForm1::openVocabularyTrainer()
 
 void TForm1::openSolutions()
 {
-    information(this, QStringLiteral("Die DSC-Lösungswege sind in dieser Version noch nicht verfügbar."));
+    closeGuide();
+    const QWidget* button = m_toolBar->widgetForAction(m_solutionsAction);
+    m_solutionsMenu->popup(button->mapToGlobal(QPoint(0, button->height())));
 }
 
 void TForm1::openRadioMessages()
@@ -318,6 +386,7 @@ void TForm1::closeEvent(QCloseEvent* event)
             m_controller.WriteI("PosTime", "P", "");
         });
     }
+    closeGuide();
     for (QWidget* window : {m_helpWindow.data(), m_gmdssWindow.data(), m_messagesWindow.data()}) {
         if (window)
             window->close();

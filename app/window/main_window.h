@@ -5,6 +5,7 @@
 #include "app/ports/qt_sound_port.h"
 #include "app/ports/qt_timer_port.h"
 #include "app/startup/app_folders.h"
+#include "app/window/guide_window.h"
 #include "controller/controller.h"
 
 #include <QMainWindow>
@@ -20,6 +21,7 @@ namespace tessaro {
 
 class ControllerPage;
 class IntroPage;
+struct GuideMenuEntry;
 
 /// The main window: intro screen, controller screen with tool bar and exercise bar. It owns
 /// the controller and its Qt ports, turns mouse and keyboard input into controller events
@@ -33,6 +35,11 @@ public:
     Controller& controller() { return m_controller; }
     const AppFolders& folders() const { return m_folders; }
     IntroPage* introPage() const { return m_intro; }
+    /// The open solution guide's window and number (null and 0 when none is open).
+    TForm4* guideWindow() const { return m_guide; }
+    int openGuide() const { return m_openGuide; }
+    QMenu* solutionsMenu() const { return m_solutionsMenu; }
+    QMenu* furtherSolutionsMenu() const { return m_furtherMenu; }
     ControllerPage* controllerPage() const { return m_page; }
 
     /// German messages to show once the window is up (e.g. problems with the folders).
@@ -53,6 +60,9 @@ public Q_SLOTS:
     void openGmdssInformation();
     void openSolutions();
     void showQuestionsMenu();
+    /// Opens solution guide n in the guide window (closing a guide open before).
+    void SHAW(int n);
+    void closeGuide();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -68,6 +78,9 @@ private:
     void syncFromModel();
     void showPendingMessages();
     void buildToolBar();
+    void buildSolutionMenus();
+    void runGuideEntry(const GuideMenuEntry& entry);
+    void endExercises();
     /// Back from the question module or the vocabulary trainer.
     void showWindowAgain();
 
@@ -95,6 +108,11 @@ private:
     QPointer<QWidget> m_helpWindow;
     QPointer<QWidget> m_gmdssWindow;
     QPointer<QWidget> m_messagesWindow;
+    // Solution guides: the two "&DSC-Lösungen" menus and the guide window.
+    QMenu* m_solutionsMenu = nullptr;
+    QMenu* m_furtherMenu = nullptr;
+    QPointer<TForm4> m_guide;
+    int m_openGuide = 0;
 };
 
 } // namespace tessaro
