@@ -160,8 +160,11 @@ void TForm1::buildSolutionMenus()
 
 void TForm1::runGuideEntry(const GuideMenuEntry& entry)
 {
+    // A scenario starter asks for its guide itself; the other entries open theirs here.
+    const int requests = m_controller.panel.guideRequests;
     feed([&] { prepareForGuide(m_controller, entry.preparation); });
-    SHAW(guideNumber(entry, m_controller.state.OldMenuStyle));
+    if (m_controller.panel.guideRequests == requests)
+        SHAW(guideNumber(entry, m_controller.state.OldMenuStyle));
 }
 
 void TForm1::SHAW(int n)
@@ -242,6 +245,11 @@ void TForm1::syncFromModel()
     m_solutionsAction->setEnabled(panel.solutionsButtonEnabled);
     m_configAction->setEnabled(panel.configButtonEnabled);
     m_page->sync();
+    if (panel.guideRequests != m_guideRequestsSeen) {
+        m_guideRequestsSeen = panel.guideRequests;
+        if (panel.requestedGuide > 0)
+            SHAW(panel.requestedGuide);
+    }
     const bool animate = controllerShown && panel.animationVisible && panel.animationRunning;
     if (animate && !m_animation.isActive())
         m_animation.start();

@@ -113,6 +113,7 @@ private:
     QMenu* m_furtherMenu = nullptr;
     QPointer<TForm4> m_guide;
     int m_openGuide = 0;
+    int m_guideRequestsSeen = 0;  // the controller's guide requests already opened
 };
 
 } // namespace tessaro
