@@ -1,6 +1,7 @@
 #include "guide_menu.h"
 
 #include "controller/controller.h"
+#include "reception/scenarios.h"
 
 #include <array>
 
@@ -21,7 +22,7 @@ constexpr std::array kEntries{
     GuideMenuEntry{false, "", "Selektivruf Schiff -> Schiff (Routine) mit Angabe eines Kanals", P::Reset, 5, 5, false},
     GuideMenuEntry{false, "", "Empfang eines Notalarms", P::DistressAlertScenario, 6, 6, false},
     GuideMenuEntry{false, "", "Notalarm-Weiterübermittlung   \"selektiv\"", P::RelayScenario, 7, 7, false},
-    GuideMenuEntry{false, "", "Notalarm-Weiterübermittlung    \"all ships\"", P::ResetThenKey7, 8, 8, false},
+    GuideMenuEntry{false, "", "Notalarm-Weiterübermittlung    \"all ships\"", P::RelayAllShips, 8, 8, false},
     GuideMenuEntry{false, "", "Beobachtete Notlage -> Notalarm \"all ships\"", P::ObservedDistressScenario, 9, 9, false},
     GuideMenuEntry{false, "", "Ablehnung eines Gesprächswunsches", P::RefusalScenario, 10, 10, false},
     GuideMenuEntry{false, "", "Bestätigung eines Gesprächswunsches (Arbeitskanal nicht vorgegeben)",
@@ -76,18 +77,15 @@ int guideNumber(const GuideMenuEntry& entry, bool oldMenuOperation)
 void prepareForGuide(Controller& c, GuidePreparation preparation)
 {
     switch (preparation) {
-    case P::ResetThenKey7:
-        c.reset();
-        c.pressKey(Key::Digit7);
-        return;
+    case P::RelayAllShips: c.runMenuEntry(StartRelayAllEntry); return;
+    case P::DistressAlertScenario: c.runMenuEntry(StartDistressAlertScenario); return;
+    case P::RelayScenario: c.runMenuEntry(StartRelayScenario); return;
+    case P::ObservedDistressScenario: c.runMenuEntry(StartObservedDistressScenario); return;
+    case P::TelephoneScenario: c.runMenuEntry(StartTelephoneScenario); return;
     case P::Reset:
-    case P::DistressAlertScenario:
-    case P::RelayScenario:
-    case P::ObservedDistressScenario:
     case P::RefusalScenario:
     case P::AcceptNoChannelScenario:
     case P::AcceptChannelScenario:
-    case P::TelephoneScenario:
         c.reset();
         return;
     }

@@ -9,7 +9,7 @@ class Controller;
 /// What a guide menu entry does to the controller before its guide opens.
 enum class GuidePreparation {
     Reset,
-    ResetThenKey7,  // the distress list, ready for a relay to all ships
+    RelayAllShips,  // the list of received alerts, ready for a relay to all ships
     DistressAlertScenario,
     RelayScenario,
     ObservedDistressScenario,
