@@ -102,6 +102,31 @@ void applyEvent(long n, Write&& write)
     }
 }
 
+/// Runs `child(reportFd)` (which never returns) in a child process, kills it with SIGKILL after
+/// `delayUs` microseconds and sets `last` to the last number it reported, if any.
+template <typename Child>
+void runAndKill(Child&& child, int delayUs, long& last)
+{
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::close(fds[0]);
+        child(fds[1]);
+    }
+    ::close(fds[1]);
+    std::this_thread::sleep_for(std::chrono::microseconds(delayUs));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "writer ended by itself, status " << status;
+    long n = 0;
+    while (::read(fds[0], &n, sizeof n) == static_cast<ssize_t>(sizeof n))
+        last = n;
+    ::close(fds[0]);
+}
+
 } // namespace
 
 TEST(SettingsKill, FileHoldsTheStateAfterAWholeEventAfterSigkill)
@@ -131,24 +156,9 @@ TEST(SettingsKill, FileHoldsTheStateAfterAWholeEventAfterSigkill)
     std::mt19937 rng(4711);
     long finished = -1;  // the last event the writer reported as done
     for (int round = 0; round < kEventKills; ++round) {
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::close(fds[0]);
-            eventWriter(file, finished + 1, fds[1]);
-        }
-        ::close(fds[1]);
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(100, 8000)(rng)));
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "writer ended by itself, status " << status;
-        long n = 0;
-        while (::read(fds[0], &n, sizeof n) == static_cast<ssize_t>(sizeof n))
-            finished = n;
-        ::close(fds[0]);
+        const int delay = std::uniform_int_distribution<int>(100, 8000)(rng);
+        runAndKill([&](int reportFd) { eventWriter(file, finished + 1, reportFd); }, delay, finished);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
 
         // The state after the last reported event, or after the next one if the kill came
         // between its rename and its report; anything else is a torn or mixed event.
@@ -188,24 +198,9 @@ TEST(SettingsKill, FileIsAlwaysOldOrNewAfterSigkill)
     long committed = 0;
     int midWrite = 0;
     for (int round = 0; round < kKills; ++round) {
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            ::close(fds[0]);
-            writer(file, committed + 1, fds[1]);
-        }
-        ::close(fds[1]);
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(200, 3000)(rng)));
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "writer ended by itself, status " << status;
-        long n = 0;
-        while (::read(fds[0], &n, sizeof n) == static_cast<ssize_t>(sizeof n))
-            committed = n;
-        ::close(fds[0]);
+        const int delay = std::uniform_int_distribution<int>(200, 3000)(rng);
+        runAndKill([&](int reportFd) { writer(file, committed + 1, reportFd); }, delay, committed);
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
 
         // Complete: every line ends with CR LF, every filler section holds all its keys.
         const std::string text = slurp(file);
