@@ -14,7 +14,7 @@ namespace {
 
 // How a stored value is compared with the stated one: the device stores some values padded
 // or spaced ("CH 06", "**2113456"), the trainee's work is the same either way.
-enum class Compare { Text, Packed, Number };
+enum class Compare { Text, Packed, Number, Prefix };
 
 struct Field {
     std::string_view name;  // UTF-8
@@ -29,7 +29,7 @@ constexpr std::array kCallFields{
     Field{"Seegebiet", "MSI", Compare::Packed},
     Field{"Arbeitskanal", "CH", Compare::Packed},
     Field{"Notfallart", "ToD", Compare::Text},
-    Field{"Notposition", "Pos", Compare::Packed},
+    Field{"Notposition", "Pos", Compare::Prefix},  // the stored position ends with the time sent
     Field{"Schiff in Not", "SiD", Compare::Packed},
     Field{"Telefonnummer", "Tel", Compare::Packed},
 };
@@ -71,11 +71,12 @@ std::optional<int> place(std::string_view text, int places)
 
 std::optional<Target> target(std::string_view key)
 {
-    if (key.size() > 2 && key.front() == '[') {
-        const std::size_t close = key.find(']');
-        if (close == std::string_view::npos || close < 2 || close + 1 >= key.size())
+    if (key.starts_with("Einstellung ")) {
+        const std::string_view name = key.substr(12);
+        const std::size_t slash = name.find('/');
+        if (slash == std::string_view::npos || slash == 0 || slash + 1 >= name.size())
             return std::nullopt;
-        return Target{std::string(key.substr(1, close - 1)), std::string(key.substr(close + 1)), Compare::Text,
+        return Target{std::string(name.substr(0, slash)), std::string(name.substr(slash + 1)), Compare::Text,
                       "eingestellt"};
     }
     if (auto sent = callField(key, "CallWas", 0, "gesendet"))
@@ -204,7 +205,10 @@ CheckResult checkExercise(const Exercise& exercise, const MemoryReader& memory)
         item.name = e.key;
         item.expected = e.value;
         item.found = memory(t->section, t->key);
-        item.right = normalised(item.expected, t->compare) == normalised(item.found, t->compare);
+        if (t->compare == Compare::Prefix)
+            item.right = normalised(item.found, Compare::Packed).starts_with(normalised(item.expected, Compare::Packed));
+        else
+            item.right = normalised(item.expected, t->compare) == normalised(item.found, t->compare);
         item.foundWord = std::string(t->foundWord);
         if (t->typeCode) {
             item.expected = typeName(item.expected);

@@ -23,7 +23,7 @@ MemoryReader controllerMemory(Controller& c);
 /// "Telefonnummer", "Seegebiet"), the same fields of a call memory ("Rufspeicher 3 Ruftyp"),
 /// the number memories ("MMSI-Speicher 04", "MMSI-Name 04", "Gruppen-MMSI 1",
 /// "Telefonspeicher 02", "Telefonname 02"), "Eigene MMSI", "Breite", "Länge", "Uhrzeit UTC",
-/// and any setting as "[Section]Key".
+/// and any setting as "Einstellung Section/Key".
 bool isCheckKey(std::string_view key);
 
 struct CheckItem {

@@ -27,7 +27,7 @@ Exercise exerciseWith(std::vector<ExpectedValue> expected)
 
 TEST(ExerciseCheck, ComparesEachStatedValueWithTheControllersMemory)
 {
-    const auto memory = memoryOf("[CallWas]\nTC0=3\nPrio0=safety\nMSI0=211345670\nCH0=CH 06\nTC1=4\n"
+    const auto memory = memoryOf("[CallWas]\nTC0=3\nPrio0=safety\nMSI0=211345670\nCH0=CH 06\nTC1=4\nPos0=54:10N 007:52E 10:42\n"
                                  "[CallV]\nTC3=4\nCH3=CH16\n[MSIMEM]\nMSI4=**2113456\nNMSI4=   ANNA\n"
                                  "[TMEM]\nMSIT2=      0049421123\n[PositionGPS]\n1=54:10N\n2=007:52E\n"
                                  "[ownMSI]\nMSI=211999000\n[Konfig]\nTYP=1\n");
@@ -45,6 +45,8 @@ TEST(ExerciseCheck, ComparesEachStatedValueWithTheControllersMemory)
         {"Arbeitskanal", "CH06", true, "CH 06"},
         {"Arbeitskanal", "CH 72", false, "CH 06"},
         {"Notfallart", "fire, explosion", false, ""},
+        {"Notposition", "54:10N 007:52E", true, "54:10N 007:52E 10:42"},
+        {"Notposition", "54:10N 007:53E", false, "54:10N 007:52E 10:42"},
         {"Rufspeicher 3 Ruftyp", "4", true, "all ships call"},
         {"Rufspeicher 3 Arbeitskanal", "CH 16", true, "CH16"},
         {"MMSI-Speicher 03", "2113456", true, "**2113456"},
@@ -53,7 +55,7 @@ TEST(ExerciseCheck, ComparesEachStatedValueWithTheControllersMemory)
         {"Breite", "54:10N", true, "54:10N"},
         {"Länge", "007:53E", false, "007:52E"},
         {"Eigene MMSI", "211999000", true, "211999000"},
-        {"[Konfig]TYP", "1", true, "1"},
+        {"Einstellung Konfig/TYP", "1", true, "1"},
     };
     for (const Case& c : cases) {
         const auto result = checkExercise(exerciseWith({{c.key, c.expected}}), memory);
@@ -67,10 +69,10 @@ TEST(ExerciseCheck, ComparesEachStatedValueWithTheControllersMemory)
 TEST(ExerciseCheck, KnowsItsKeysOnly)
 {
     for (const char* key : {"Ruftyp", "Rufspeicher 0 Priorität", "MMSI-Speicher 24", "Gruppen-MMSI 4",
-                            "Telefonname 00", "Uhrzeit UTC", "[PROT]TC", "Seegebiet"})
+                            "Telefonname 00", "Uhrzeit UTC", "Einstellung PROT/TC", "Seegebiet"})
         EXPECT_TRUE(isCheckKey(key)) << key;
     for (const char* key : {"1", "Farbe", "Rufspeicher 10 Ruftyp", "Rufspeicher 3", "MMSI-Speicher 25",
-                            "Gruppen-MMSI 5", "MMSI-Speicher x", "[]TC", "[Konfig]"})
+                            "Gruppen-MMSI 5", "MMSI-Speicher x", "Einstellung /TC", "Einstellung Konfig/", "[Konfig]TYP"})
         EXPECT_FALSE(isCheckKey(key)) << key;
 }
 

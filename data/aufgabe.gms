@@ -1,0 +1,226 @@
+[MaxFrage]
+F=5
+[1]
+1=Senden Sie einen DSC-Notalarm mit Angabe der Notfallart.
+2=Sie sind auf der MS Nordlicht: Feuer im Maschinenraum, Explosion an Bord.
+3=Die Position kommt vom Navigator (53°33' N, 006°33' E).
+4=Gerät: 3817 R; danach auf Kanal 16 hören.
+Ruftyp=1
+Notfallart=fire, explosion
+Notposition=53:33N 006:33E
+[2]
+1=Senden Sie einen DSC-Notalarm mit Angabe der Notfallart.
+2=Sie sind auf der SY Seeadler: Wassereinbruch im Vorschiff.
+3=Die Position kommt vom Navigator (53°33' N, 006°33' E).
+4=Gerät: 3817 R; danach auf Kanal 16 hören.
+Ruftyp=1
+Notfallart=flooding
+Notposition=53:33N 006:33E
+[3]
+1=Senden Sie einen DSC-Notalarm mit Angabe der Notfallart.
+2=Sie sind auf der MV Baltic Star: Kollision mit einem Frachter.
+3=Die Position kommt vom Navigator (53°33' N, 006°33' E).
+4=Gerät: 3817 R; danach auf Kanal 16 hören.
+Ruftyp=1
+Notfallart=collision
+Notposition=53:33N 006:33E
+[4]
+1=Senden Sie einen DSC-Notalarm mit Angabe der Notfallart.
+2=Sie sind auf der FK Helgoland: Grundberührung auf einer Sandbank.
+3=Die Position kommt vom Navigator (53°33' N, 006°33' E).
+4=Gerät: 3817 R; danach auf Kanal 16 hören.
+Ruftyp=1
+Notfallart=grounding
+Notposition=53:33N 006:33E
+[5]
+1=Senden Sie einen DSC-Notalarm mit Angabe der Notfallart.
+2=Sie sind auf der MS Friesland: schwere Schlagseite, Kentergefahr.
+3=Die Position kommt vom Navigator (53°33' N, 006°33' E).
+4=Gerät: 3817 R; danach auf Kanal 16 hören.
+Ruftyp=1
+Notfallart=danger of capsizing
+Notposition=53:33N 006:33E
+[6]
+1=Senden Sie einen DSC-Notalarm mit Angabe der Notfallart.
+2=Sie sind auf der SY Windsbraut: das Schiff sinkt.
+3=Die Position kommt vom Navigator (53°33' N, 006°33' E).
+4=Gerät: 3817 R; danach auf Kanal 16 hören.
+Ruftyp=1
+Notfallart=sinking
+Notposition=53:33N 006:33E
+[7]
+1=Senden Sie einen DSC-Notalarm mit Angabe der Notfallart.
+2=Sie sind auf der MV Hanseat: Maschinenausfall, Schiff treibt manövrierunfähig.
+3=Die Position kommt vom Navigator (53°33' N, 006°33' E).
+4=Gerät: 3817 R; danach auf Kanal 16 hören.
+Ruftyp=1
+Notfallart=disabled and adrift
+Notposition=53:33N 006:33E
+[8]
+1=Senden Sie einen DSC-Notalarm mit Angabe der Notfallart.
+2=Sie sind auf der MS Elbe 3: die Besatzung geht in die Rettungsinsel.
+3=Die Position kommt vom Navigator (53°33' N, 006°33' E).
+4=Gerät: 3817 R; danach auf Kanal 16 hören.
+Ruftyp=1
+Notfallart=abandoning ship
+Notposition=53:33N 006:33E
+[9]
+1=Senden Sie einen DSC-Notalarm mit Angabe der Notfallart.
+2=Sie sind auf der SY Kormoran: Angriff durch Piraten.
+3=Die Position kommt vom Navigator (53°33' N, 006°33' E).
+4=Gerät: 3817 R; danach auf Kanal 16 hören.
+Ruftyp=1
+Notfallart=piracy attack
+Notposition=53:33N 006:33E
+[10]
+1=Senden Sie einen DSC-Notalarm mit Angabe der Notfallart.
+2=Sie sind auf der MS Wappen von Borkum: ein Besatzungsmitglied ist über Bord gegangen.
+3=Die Position kommt vom Navigator (53°33' N, 006°33' E).
+4=Gerät: 3817 R; danach auf Kanal 16 hören.
+Ruftyp=1
+Notfallart=person over board
+Notposition=53:33N 006:33E
+[11]
+1=Der Navigator ist ausgefallen: geben Sie die Position
+2=von Hand ein. Ihr Schiff steht bei Helgoland:
+3=Breite 54°10' N, Länge 007°52' E.
+4=Die Uhrzeit der Position übernehmen Sie unverändert.
+Breite=54:10N
+Länge=007:52E
+[12]
+1=Der Navigator ist ausgefallen: geben Sie die Position
+2=von Hand ein. Ihr Schiff steht vor Cuxhaven:
+3=Breite 53°52' N, Länge 008°42' E.
+4=Die Uhrzeit der Position übernehmen Sie unverändert.
+Breite=53:52N
+Länge=008:42E
+[13]
+1=Der Navigator ist ausgefallen: geben Sie die Position
+2=von Hand ein. Ihr Schiff steht in der Kieler Bucht:
+3=Breite 54°30' N, Länge 010°15' E.
+4=Die Uhrzeit der Position übernehmen Sie unverändert.
+Breite=54:30N
+Länge=010:15E
+[14]
+1=Der Navigator ist ausgefallen: geben Sie die Position
+2=von Hand ein. Ihr Schiff steht südlich von Bornholm:
+3=Breite 55°00' N, Länge 013°30' E.
+4=Die Uhrzeit der Position übernehmen Sie unverändert.
+Breite=55:00N
+Länge=013:30E
+[15]
+1=Der Navigator ist ausgefallen: geben Sie die Position
+2=von Hand ein. Ihr Schiff steht im Skagerrak:
+3=Breite 57°35' N, Länge 007°50' E.
+4=Die Uhrzeit der Position übernehmen Sie unverändert.
+Breite=57:35N
+Länge=007:50E
+[16]
+1=Der Navigator ist ausgefallen: geben Sie die Position
+2=von Hand ein. Ihr Schiff steht vor Kap Finisterre:
+3=Breite 43°30' N, Länge 009°15' W.
+4=Die Uhrzeit der Position übernehmen Sie unverändert.
+Breite=43:30N
+Länge=009:15W
+[17]
+1=DSC-Notalarm mit Handposition (Helgoland).
+2=Geben Sie zuerst die Position 54°10' N, 007°52' E ein
+3=(Taste 4), dann senden Sie den Notalarm mit
+4=der Notfallart "sinking".
+Ruftyp=1
+Notfallart=sinking
+Notposition=54:10N 007:52E
+Breite=54:10N
+Länge=007:52E
+[18]
+1=DSC-Notalarm mit Handposition (Kieler Bucht).
+2=Geben Sie zuerst die Position 54°30' N, 010°15' E ein
+3=(Taste 4), dann senden Sie den Notalarm mit
+4=der Notfallart "fire, explosion".
+Ruftyp=1
+Notfallart=fire, explosion
+Notposition=54:30N 010:15E
+Breite=54:30N
+Länge=010:15E
+[19]
+1=DSC-Notalarm mit Handposition (Elbmündung).
+2=Geben Sie zuerst die Position 53°52' N, 008°42' E ein
+3=(Taste 4), dann senden Sie den Notalarm mit
+4=der Notfallart "collision".
+Ruftyp=1
+Notfallart=collision
+Notposition=53:52N 008:42E
+Breite=53:52N
+Länge=008:42E
+[20]
+1=DSC-Notalarm mit Handposition (Skagerrak).
+2=Geben Sie zuerst die Position 57°35' N, 007°50' E ein
+3=(Taste 4), dann senden Sie den Notalarm mit
+4=der Notfallart "person over board".
+Ruftyp=1
+Notfallart=person over board
+Notposition=57:35N 007:50E
+Breite=57:35N
+Länge=007:50E
+[21]
+1=Senden Sie einen DSC-Notalarm ohne genaue Angaben.
+2=Keine Zeit für Details: die SY Möwe läuft voll Wasser.
+3=Senden Sie sofort (undesignated), ohne Notfallart.
+4=Die Position kommt vom Navigator.
+Ruftyp=1
+Notfallart=undesignate
+Notposition=53:33N 006:33E
+[22]
+1=Stellen Sie den Alarmausgang des Controllers ein.
+2=Gewünscht: nur intern (der externe Alarm stört die Koje).
+3=Im Display heißt die Einstellung "internal only".
+4=Speichern Sie die Wahl.
+Einstellung IntExtOff/OnOff=1
+[23]
+1=Stellen Sie den Alarmausgang des Controllers ein.
+2=Gewünscht: nur extern (Alarm auf die Brückenglocke).
+3=Im Display heißt die Einstellung "external only".
+4=Speichern Sie die Wahl.
+Einstellung IntExtOff/OnOff=2
+[24]
+1=Stellen Sie den Alarmausgang des Controllers ein.
+2=Gewünscht: aus (Werftliegezeit, niemand an Bord).
+3=Im Display heißt die Einstellung "alarm output off".
+4=Speichern Sie die Wahl.
+Einstellung IntExtOff/OnOff=3
+[25]
+1=Testen Sie die Steuerung des Funkgeräts (Selbsttest)
+2=auf Kanal 6 (Schiff-Schiff).
+3=Testmenü: radio control test, Kanal ändern mit CLR.
+4=Bestätigen Sie den Kanal mit ENT.
+Einstellung RCTest/Z2=CH  06
+[26]
+1=Testen Sie die Steuerung des Funkgeräts (Selbsttest)
+2=auf Kanal 72.
+3=Testmenü: radio control test, Kanal ändern mit CLR.
+4=Bestätigen Sie den Kanal mit ENT.
+Einstellung RCTest/Z2=CH  72
+[27]
+1=Testen Sie die Steuerung des Funkgeräts (Selbsttest)
+2=auf Kanal 13 (Brücke-Brücke).
+3=Testmenü: radio control test, Kanal ändern mit CLR.
+4=Bestätigen Sie den Kanal mit ENT.
+Einstellung RCTest/Z2=CH  13
+[28]
+1=Schalten Sie die automatische Bestätigung ein für
+2=Einzelrufe (selcall).
+3=Menü: Taste 2, "auto acknowledgement", dann CLR.
+4=Alle anderen Rufarten bleiben ohne Automatik.
+Einstellung AKN/auto=sel:1   pol:0   pos:0
+[29]
+1=Schalten Sie die automatische Bestätigung ein für
+2=Abfragerufe (polling call).
+3=Menü: Taste 2, "auto acknowledgement", dann CLR.
+4=Alle anderen Rufarten bleiben ohne Automatik.
+Einstellung AKN/auto=sel:0   pol:1   pos:0
+[30]
+1=Schalten Sie die automatische Bestätigung ein für
+2=Positionsabfragen (position request).
+3=Menü: Taste 2, "auto acknowledgement", dann CLR.
+4=Alle anderen Rufarten bleiben ohne Automatik.
+Einstellung AKN/auto=sel:0   pol:0   pos:1

@@ -1,0 +1,219 @@
+Lösungswege zum DSC-Controller (Tessaro)
+  [T1] 340420
+1 DSC-Notalarm ohne genaue Angaben
+1 (Notfallart undesignated), Gerät 3817 R
+2 1. Taste SOS kurz drücken. Das Gerät zeigt
+3    "distress alert"
+3    "arming, please wait"
+2 2. Etwa zwei Sekunden warten, bis kommt:
+3    "distress alert armed"
+3    "send: sos  details: ENT"
+2 3. SOS noch einmal drücken: das Gerät geht
+2    selbst auf Kanal 70 und sendet
+3    "transmitting"
+3    "distress undesignated"
+2 4. Nach drei Sekunden steht im Display
+3    "distress alert sent"
+3    "waiting for ackn"
+1 Jetzt auf Kanal 16 hören und die Notmeldung
+1 (MAYDAY) sprechen. Die Gegenstation zeigt
+1 den Alarm; Bestätigung dort mit CLR,
+1 danach mit RST zurück in Bereitschaft.
+  INDEX
+  [T2] 340480
+1 DSC-Notalarm mit genauen Angaben
+1 (Notfallart, Position, Zeit), Gerät 3817 R
+2 1. SOS kurz drücken, zwei Sekunden warten:
+3    "distress alert armed"
+2 2. ENT drücken: die Liste der Notfallarten
+3    "select nat of distr"
+3    "undesignated"
+2 3. NEXT so oft drücken, bis die Notfallart
+2    steht, z. B. "fire, explosion" - dann ENT.
+2 4. Position und Zeit vom Navigator stehen
+2    in der oberen Zeile, darunter
+3    "edit: CLR  accept: ENT"
+2    Stimmen sie, ENT. Sonst CLR und neu
+2    eingeben (wie bei „Position und Zeit“).
+2 5. Das Gerät meldet
+3    "distress alert ready"
+3    "send: sos  check: NEXT"
+2    Mit NEXT lassen sich die Angaben prüfen.
+2 6. SOS drücken: gesendet wird
+3    "transmitting"
+3    "distress fire, expl"
+1 Danach auf Kanal 16 die Notmeldung sprechen.
+  INDEX
+  [T30]340360
+1 Datum und Uhrzeit einstellen
+2 1. In Bereitschaft Taste 2 drücken:
+3    "selftest configuration"
+2 2. NEXT drücken, bis erscheint
+3    "date and time"
+2    und ENT: Datum und Uhrzeit stehen oben,
+2    darunter "edit: CLR  accept: ENT".
+2 3. CLR: die Eingabemaske erscheint
+3    "__ __  ____  __:__:__"
+2 4. Tag, Monat, Jahr (vierstellig), Stunde,
+2    Minute und Sekunde eintippen, z. B.
+2    1 6 0 7 2 0 2 6 1 4 3 0 0 0
+2    für den 16. Juli 2026, 14:30 Uhr.
+2 5. ENT: das neue Datum steht oben
+3    "16 jul 2026  14:30:00"
+2 6. ENT: zurück im Menü, dann RST.
+  INDEX
+  [T31]330240
+1 Modem testen
+2 1. In Bereitschaft Taste 2 drücken:
+3    "selftest configuration"
+2 2. ENT öffnet das Testmenü:
+3    "selftest menu"
+2 3. Es steht schon "modem test" da. ENT:
+3    "modem test"
+2 4. Drei Sekunden warten:
+3    "modem ok"
+2 5. ENT: zurück ins Testmenü, dann RST.
+  INDEX
+  [T32]330260
+1 Drucker testen
+2 1. In Bereitschaft Taste 2 drücken:
+3    "selftest configuration"
+2 2. ENT öffnet das Testmenü:
+3    "selftest menu"
+2 3. NEXT, bis "printer test" steht. ENT:
+3    "test page  end: ENT"
+2    Der angeschlossene Drucker druckt eine
+2    Testseite (wenn in der Konfiguration
+2    „druckt bei Test“ gewählt ist).
+2 4. ENT: zurück ins Testmenü, dann RST.
+  INDEX
+  [T33]330320
+1 Anzeige testen
+2 1. In Bereitschaft Taste 2 drücken:
+3    "selftest configuration"
+2 2. ENT öffnet das Testmenü:
+3    "selftest menu"
+2 3. NEXT, bis "display test" steht. ENT:
+2    das Display zeigt nacheinander volle
+2    Felder, eine leere Anzeige, alle
+2    Buchstaben und Zeichen und ein Muster.
+2    Jede Seite bleibt fünf Sekunden; ENT
+2    blättert schneller weiter.
+2 4. Am Ende meldet das Gerät
+3    "display test  ok"
+1 Mit RST zurück in Bereitschaft.
+  INDEX
+  [T34]330300
+1 Tastatur testen
+2 1. In Bereitschaft Taste 2 drücken:
+3    "selftest configuration"
+2 2. ENT öffnet das Testmenü:
+3    "selftest menu"
+2 3. NEXT, bis "keyboard test" steht. ENT:
+3    "press keys 0123456789"
+3    "CLR  CALL  NEXT end:ENT"
+2 4. Jede genannte Taste einmal drücken: ihr
+2    Zeichen wird durch Striche ersetzt.
+2 5. Sind alle Tasten gedrückt, ENT:
+3    "keyboard test  ok"
+1 Mit RST zurück in Bereitschaft.
+  INDEX
+  [T35]330300
+1 Externen Alarm testen
+2 1. In Bereitschaft Taste 2 drücken:
+3    "selftest configuration"
+2 2. ENT öffnet das Testmenü:
+3    "selftest menu"
+2 3. NEXT, bis "external alarm test"
+2    steht. ENT:
+3    "ext alarm test  1/3"
+3    "alarm relay: on"
+2 4. NEXT: das Alarmrelais fällt ab
+3    "alarm relay: off"
+2 5. NEXT: "end of test: ENT", dann ENT.
+1 Mit RST zurück in Bereitschaft.
+  INDEX
+  [T36]330320
+1 Funkgerät-Steuerung testen
+2 1. In Bereitschaft Taste 2 drücken:
+3    "selftest configuration"
+2 2. ENT öffnet das Testmenü:
+3    "selftest menu"
+2 3. NEXT, bis "radio control test"
+2    steht. ENT: der Testkanal erscheint
+3    "CH  70"
+2    und das Funkgerät schaltet darauf.
+2 4. Anderen Kanal testen: CLR
+3    "radio control channel"
+2    und zwei Ziffern, z. B. 0 6, dann ENT.
+2    Ohne Änderung genügt ENT.
+1 Mit RST zurück in Bereitschaft.
+  INDEX
+  [T37]330220
+1 Empfängereingang testen
+2 1. In Bereitschaft Taste 2 drücken:
+3    "selftest configuration"
+2 2. ENT öffnet das Testmenü:
+3    "selftest menu"
+2 3. NEXT, bis "radio input test"
+2    steht. ENT:
+3    "input ok   end: ENT"
+2 4. ENT: zurück ins Testmenü, dann RST.
+  INDEX
+  [T50]320240
+1 Anzeigekontrast einstellen
+2 1. In Bereitschaft Taste 5 drücken:
+3    "display set-up"
+3    "contrast 5  back: ENT"
+2 2. Der Kontrast steht bei diesem Gerät
+2    fest auf Stufe 5.
+2 3. ENT: zurück in Bereitschaft.
+1 Die Helligkeit (Dimmer) liegt auf Taste 3:
+3    "display dimmer"
+1 auch dort führt ENT zurück.
+  INDEX
+  [T51]320180
+1 Lautstärke des Alarmsummers
+2 1. In Bereitschaft Taste 6 drücken:
+3    "sound set-up"
+3    "volume 4    back: ENT"
+2 2. Die Lautstärke steht bei diesem Gerät
+2    fest auf Stufe 4.
+2 3. ENT: zurück in Bereitschaft.
+  INDEX
+  [T52]330260
+1 Alarmausgang wählen
+1 (intern, extern oder aus)
+2 1. In Bereitschaft Taste 1 drücken:
+3    "alarm output  save: ENT"
+3    "internal + external"
+2 2. Mit NEXT die Einstellung wählen:
+3    "internal only"
+3    "external only"
+3    "alarm output off"
+2 3. ENT speichert die Wahl, das Gerät geht
+2    zurück in Bereitschaft.
+  INDEX
+  [T58]340460
+1 Position und Zeit von Hand eingeben
+1 (wenn der Navigator keine Position liefert)
+2 1. In Bereitschaft Taste 4 drücken: oben
+2    Position und Zeit, darunter
+3    "edit: CLR  accept: ENT"
+2 2. CLR drücken. Das Eingabebild:
+3    "lat:  __:__;_: N=2 S=8"
+3    "lon: ___:__;_: W=4 E=6"
+2 3. Breite eingeben: Grad und Minuten, dann
+2    2 für Nord oder 8 für Süd.
+2    Beispiel 54°10' N: 5 4 1 0 2
+2 4. Länge eingeben: drei Stellen Grad, zwei
+2    Minuten, dann 4 für West oder 6 für Ost.
+2    Beispiel 7°52' E: 0 0 7 5 2 6
+2 5. ENT: die Uhrzeit der Position erscheint
+3    "time:  10:00 UTC"
+2    Stimmt sie, ENT; sonst CLR und die vier
+2    Ziffern der Uhrzeit eingeben.
+1 Die neue Position steht nun oben, z. B.
+3    "54:10N  007:52E  10:00"
+1 Mit RST zurück in Bereitschaft.
+  INDEX
