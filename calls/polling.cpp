@@ -153,12 +153,14 @@ bool mmsiComplete(const Controller& c)
     return c.display.MainDisplay.line(1).find('_') == std::string::npos;
 }
 
+// Back to the ready screen, which offers Call again (the first page disabled it).
 void closePages(Controller& c)
 {
     c.LoadMemo("[DRSI4]");
     c.state.CycleIndex = 0;
     c.state.PageState = 0;
     c.setDigitKeysEnabled(true);
+    c.setKeyEnabled(Key::Call, true);
 }
 
 // Several rows may apply in one key press, in this order.

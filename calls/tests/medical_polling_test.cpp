@@ -233,6 +233,11 @@ TEST_F(CallKinds, PollingPagesAndPriorityChoice)
     EXPECT_EQ(ini("Safety", "prio"), "urgency");
     EXPECT_EQ(line(0), "   call ready to send") << "the choice returns at once";
     EXPECT_TRUE(c().isKeyEnabled(Key::Call));
+    // Ent on a page without a new priority also returns to a screen that sends.
+    keys("NEXT ENT");
+    EXPECT_EQ(line(0), "   call ready to send");
+    keys("CALL");
+    EXPECT_EQ(screen(), "      transmitting|  polling  urgency");
 }
 
 TEST_F(CallKinds, PositionRequestPageNamesTheRequest)
