@@ -135,6 +135,7 @@ struct ControllerState {
     std::uint8_t SelectFirstDigit = 0, SelectSecondDigit = 0;
     bool SelectToggle = false;     // one digit of a two-digit place number typed
     bool NumberTyped = false;      // a place number was typed and waits for Ent
+    std::uint8_t PlaceBeforeTyping = 0; // the place shown when the number was begun
     std::uint8_t LetterStep = 0;   // name entry: position in the letter cycle of LastLetterKey
     std::uint8_t LastLetterKey = 0;
 

@@ -23,6 +23,12 @@ void ReceivedDistressKeys(Controller& c);
 /// The distress relay; run by CallMenuKeys last, for every key while CallModeF is set.
 void RelayKeys(Controller& c);
 
+// The three parts of MemoryKeys, each acting only in its own modes.
+/// Reply to a received routine selective call (ReceiveModeB).
+void RoutineReplyKeys(Controller& c);
+/// The number memories and their name entry (MemoryModeA to MemoryModeE).
+void NumberMemoryKeys(Controller& c);
+
 // Operations of the other station and the timers' partners.
 void ShowOnOtherStation(Controller& c, int kind);
 void AutoAcknowledge(Controller& c);

@@ -6,6 +6,29 @@
 
 namespace tessaro {
 
+namespace {
+
+// A routine selective call arrives; the reply (MemoryKeys) takes over at step 14.
+void startRoutineCall(Controller& c, const char* upper, std::int8_t auxState, int guide)
+{
+    ControllerState& s = c.state;
+    Reset(c);
+    ClockOff(c);
+    s.modes.ReceiveModeB = true;
+    s.StepCode = 14;
+    for (Key k : {Key::Next, Key::Clr, Key::Digit4, Key::Digit3, Key::Digit0, Key::Digit1, Key::Ent})
+        c.setKeyEnabled(k, false);
+    s.CycleIndex = 0;
+    c.WriteI("SimNot", "art", "");
+    s.ReasonShown = false;
+    c.display.MainDisplay.setLine(0, upper);
+    c.display.MainDisplay.setLine(1, " selcall      routine ");
+    s.AuxState = auxState;
+    c.openGuide(guide);
+}
+
+} // namespace
+
 void StartDistressAlertScenario(Controller& c)
 {
     ControllerState& s = c.state;
@@ -66,5 +89,11 @@ void StartRelayAllEntry(Controller& c)
     dispatchKey(c, Key::Digit7);
     c.openGuide(8);
 }
+
+void StartRefusalScenario(Controller& c) { startRoutineCall(c, "R00: 211222440; CH72; S", 0, 10); }
+
+void StartAcceptNoChannelScenario(Controller& c) { startRoutineCall(c, "R00: 211222330; CH__; S", 100, 59); }
+
+void StartAcceptChannelScenario(Controller& c) { startRoutineCall(c, "R00: 211222330; CH72; S", 0, 12); }
 
 } // namespace tessaro

@@ -19,4 +19,12 @@ void StartTelephoneScenario(Controller& c);
 /// as key 7 opens it (guide 8).
 void StartRelayAllEntry(Controller& c);
 
+/// A routine selective call from 211222440 on channel 72, to be refused (guide 10).
+void StartRefusalScenario(Controller& c);
+/// A routine selective call from 211222330 proposing no channel: the reply enters one
+/// (guide 59).
+void StartAcceptNoChannelScenario(Controller& c);
+/// A routine selective call from 211222330 on channel 72, to be accepted (guide 12).
+void StartAcceptChannelScenario(Controller& c);
+
 } // namespace tessaro

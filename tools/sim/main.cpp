@@ -14,7 +14,8 @@ int usage()
     std::fputs("usage: tessaro-sim [--program-dir DIR] [--ini FILE] [--start \"YYYY-MM-DD hh:mm:ss\"]\n"
                "                   [--print-to FILE] [SCRIPT]\n"
                "commands: press KEY | power on|off | channel up|down|16|70 | ack | wait MS | show\n"
-               "          scenario distress-alert|relay|observed-distress|telephone|relay-all | choose N\n"
+               "          scenario distress-alert|relay|observed-distress|telephone|relay-all\n"
+               "                   refusal|accept-no-channel|accept-channel | choose N\n"
                "          exercise N | check\n"
                "keys: 0-9 NEXT ENT CLR RST CALL SOS; '#' starts a comment\n",
                stderr);

@@ -184,6 +184,10 @@ bool Simulator::run(std::string_view line, std::string& output, std::string& err
             {"observed-distress", StartObservedDistressScenario},
             {"telephone", StartTelephoneScenario},
             {"relay-all", StartRelayAllEntry},
+            // Routine selective calls to be answered (calls).
+            {"refusal", StartRefusalScenario},
+            {"accept-no-channel", StartAcceptNoChannelScenario},
+            {"accept-channel", StartAcceptChannelScenario},
         };
         for (const auto& [name, entry] : kEntries)
             if (w[1] == name) {
