@@ -1,9 +1,10 @@
-// Call record stores. Not built yet: showing a stored call leaves the display as it is.
+// A stored call shown again after the memory-occupied warning.
+#include "calls/call_record.h"
 #include "controller/controller.h"
 #include "controller/modules.h"
 
 namespace tessaro {
 
-void ShowStoredCall(Controller&, const char*, int) {}
+void ShowStoredCall(Controller& c, const char* store, int slot) { ShowCallMem(c, store, slot); }
 
 } // namespace tessaro

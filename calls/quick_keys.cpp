@@ -1,5 +1,6 @@
 // Keys 1, 3, 5 and 6 from standby: alarm output, display dimmer, display and sound set-up.
 // The same handler runs the call viewer (digit 0 and Next from standby).
+#include "calls/call_viewer.h"
 #include "calls/device_menus.h"
 #include "controller/controller.h"
 #include "controller/modules.h"
@@ -66,6 +67,8 @@ void QuickKeys(Controller& c)
 {
     if (c.state.modes.QuickModeA)
         quickSettingsKeys(c);
+    else if (c.state.modes.QuickModeB || c.state.modes.QuickModeC)
+        CallViewerKeys(c);
 }
 
 } // namespace tessaro

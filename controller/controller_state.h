@@ -102,8 +102,8 @@ struct ControllerState {
     bool SimulatedClockOn = false;
     /// The other station's display as it was before a reset, restored by kind 44.
     std::array<std::string, 2> SavedRemoteLines;
-    /// Cursor into the sent-call log while re-sending logged calls.
-    std::int32_t LogCursor = 0;
+    /// 10 once the occupied memory was shown and Ent pressed: the next Ent overwrites it.
+    std::int32_t OverwriteArmed = 0;
 
     // Distress alert, position entry, received alerts and relay.
     /// 199 once a time was confirmed: CLR on the confirmation reopens the prefilled entry.
@@ -153,6 +153,8 @@ struct ControllerState {
     std::array<std::string, 5> EnteredParts;
     /// Set when the quick setting shown may be saved with Ent (the alarm output).
     bool QuickValueEditable = false;
+    /// The store of the call in the call viewer's detail view: "CallV" or "CallWas".
+    std::string ViewSection;
 };
 
 /// True when every mode flag is clear except those named in `except`.

@@ -67,7 +67,7 @@ void delayedActionTick(Controller& c)
         c.setDigitKeysEnabled(false);
         c.setKeyEnabled(Key::Call, false);
         c.setKeyEnabled(Key::Ent, true);
-        s.LogCursor = 0;
+        s.OverwriteArmed = 0;
     }
     s.DelayedAction = 0;
 }
