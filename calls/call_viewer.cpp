@@ -314,6 +314,26 @@ void showMemory(Controller& c, int slot)
     s.RecallStep = kMemoryShown;
 }
 
+void showNextSentCall(Controller& c)
+{
+    ControllerState& s = c.state;
+    s.RecallStep = kSentShown;
+    c.setDigitKeysEnabled(false);
+    s.ReceivedIndex = static_cast<std::uint8_t>(s.ReceivedIndex >= kSentCallSlots ? 1 : s.ReceivedIndex + 1);
+    showSentSummary(c, s.ReceivedIndex - 1);
+}
+
+void openSentCall(Controller& c)
+{
+    ControllerState& s = c.state;
+    s.RecallStep = kSentOpened;
+    s.modes.QuickModeB = false;
+    s.modes.QuickModeC = true;
+    c.LoadMemo("[DRSI4]");
+    c.setKeyEnabled(Key::Ent, false);
+    openWithTypeCode(s, storedTypeCode(c, kSentCalls, s.ReceivedIndex - 1));
+}
+
 void browseKeys(Controller& c)
 {
     ControllerState& s = c.state;
@@ -330,17 +350,9 @@ void browseKeys(Controller& c)
     } else if (code == KeyCodes::Next && s.RecallBrowsing) {
         showMemory(c, nextMemoryNumber(s.RecallSlot));
     } else if (code == KeyCodes::Next) {
-        s.RecallStep = kSentShown;
-        c.setDigitKeysEnabled(false);
-        s.ReceivedIndex = static_cast<std::uint8_t>(s.ReceivedIndex >= kSentCallSlots ? 1 : s.ReceivedIndex + 1);
-        showSentSummary(c, s.ReceivedIndex - 1);
+        showNextSentCall(c);
     } else if (code == KeyCodes::Ent && s.RecallStep == kSentShown) {
-        s.RecallStep = kSentOpened;
-        s.modes.QuickModeB = false;
-        s.modes.QuickModeC = true;
-        c.LoadMemo("[DRSI4]");
-        c.setKeyEnabled(Key::Ent, false);
-        openWithTypeCode(s, storedTypeCode(c, kSentCalls, s.ReceivedIndex - 1));
+        openSentCall(c);
     } else if (code == KeyCodes::Ent && s.RecallStep == kMemoryShown) {
         if (s.RecallByDigit) {
             c.LoadMemo("[DRSI4]");
@@ -363,13 +375,17 @@ void detailKeys(Controller& c)
 {
     ControllerState& s = c.state;
     const int code = s.KeyCode;
-    if (code == KeyCodes::Next && s.RecallStep == 0) {
-        // Next from standby: the sent-call list, newest first.
-        s.modes.QuickModeC = false;
-        s.modes.QuickModeB = true;
-        s.RecallBrowsing = false;
-        s.ReceivedIndex = 0;
-        browseKeys(c);
+    // Next from standby lists the sent calls, newest first.
+    if (code == KeyCodes::Next && (s.RecallStep == 0 || s.RecallStep == kSentShown)) {
+        if (s.RecallStep == 0)
+            s.ReceivedIndex = 0;
+        showNextSentCall(c);
+        s.KeyCode = KeyCodes::None;
+        return;
+    }
+    if (code == KeyCodes::Ent && s.RecallStep == kSentShown) {
+        openSentCall(c);
+        s.KeyCode = KeyCodes::None;
         return;
     }
     if (code == KeyCodes::Call) {

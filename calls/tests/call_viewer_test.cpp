@@ -82,7 +82,7 @@ TEST_F(CallViewer, NextFromStandbyListsTheSentCallsNewestFirst)
 {
     start(kStores);
     press(Key::Next);
-    EXPECT_TRUE(c().state.modes.QuickModeB);
+    EXPECT_TRUE(c().state.modes.QuickModeC);
     EXPECT_FALSE(c().timers.isEnabled(TimerId::Clock));
     const std::array<std::array<const char*, 2>, 6> expected = {{
         {"RP0: 211222330; CH06;S;", "   sel call urgency"},
