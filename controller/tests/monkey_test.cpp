@@ -1,5 +1,6 @@
 // 100,000 random front-panel events from standby. Built with AddressSanitizer and
 // UndefinedBehaviorSanitizer: no crash, no hang, and no display line ever longer than 35.
+#include "reception/scenarios.h"
 #include "simulator.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,9 @@ TEST(Monkey, RandomEventsKeepTheControllerSane)
     const auto dir = base / ("tessaro-monkey-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::create_directories(dir);
     std::filesystem::copy_file(TESSARO_SHIPPED_SCREENS, dir / "Option1.txt",
+                               std::filesystem::copy_options::overwrite_existing);
+    // The installed settings bring the stored distress alerts that key 7 and the scenarios read.
+    std::filesystem::copy_file(TESSARO_SHIPPED_SETTINGS, dir / "cdu.ini",
                                std::filesystem::copy_options::overwrite_existing);
 
     const unsigned seed = 20261213;
