@@ -10,6 +10,7 @@
 #include "app/window/exercise_bar.h"
 #include "app/window/guide_window.h"
 #include "app/window/intro_page.h"
+#include "app/window/own_position_dialog.h"
 #include "app/window/question_module.h"
 #include "app/window/text_windows.h"
 #include "exercises/guide_menu.h"
@@ -216,11 +217,28 @@ void TForm1::afterCoreEvent()
                                       "Änderungen gelten nur bis zum Programmende.")
                            .arg(QDir::toNativeSeparators(m_folders.settingsFile)));
     syncFromModel();
+    // The controller's choice dialog also waits until the event is complete.
+    if (m_controller.panel.openChoice == ChoiceDialog::OwnPosition && !m_choiceScheduled) {
+        m_choiceScheduled = true;
+        QMetaObject::invokeMethod(this, &TForm1::askOwnPosition, Qt::QueuedConnection);
+    }
     // Messages wait until the event is complete: a message box runs its own event loop.
     if (!m_messagesScheduled && !m_showingMessages) {
         m_messagesScheduled = true;
         QMetaObject::invokeMethod(this, &TForm1::showPendingMessages, Qt::QueuedConnection);
     }
+}
+
+void TForm1::askOwnPosition()
+{
+    if (m_controller.panel.openChoice != ChoiceDialog::OwnPosition) {
+        m_choiceScheduled = false;
+        return;
+    }
+    TForm3 dialog(this);
+    dialog.exec();
+    m_choiceScheduled = false;
+    feed([&] { m_controller.choose(dialog.choice()); });
 }
 
 void TForm1::showPendingMessages()

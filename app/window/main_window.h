@@ -77,6 +77,8 @@ private:
     void afterCoreEvent();
     void syncFromModel();
     void showPendingMessages();
+    /// Shows the own-position dialog the controller waits for and passes on the answer.
+    void askOwnPosition();
     void buildToolBar();
     void buildSolutionMenus();
     void runGuideEntry(const GuideMenuEntry& entry);
@@ -103,6 +105,7 @@ private:
     QTimer m_animation;
     int m_animationFrame = 0;
     bool m_messagesScheduled = false;
+    bool m_choiceScheduled = false;
     bool m_showingMessages = false;
     bool m_exitConfirmed = false;
     QPointer<QWidget> m_helpWindow;
