@@ -7,7 +7,7 @@
 
 namespace tessaro {
 
-std::string columns(std::string_view line, std::size_t from, std::size_t to)
+std::string lineColumns(std::string_view line, std::size_t from, std::size_t to)
 {
     if (from < 1 || from > line.size() || to < from)
         return {};

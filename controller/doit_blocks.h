@@ -19,7 +19,7 @@ void PosTimeBlock(Controller& c);
 inline constexpr std::string_view kConfirmLine = "edit: CLR  accept: ENT";
 
 /// Characters `from` to `to` (1-based, inclusive) of a display line; missing ones are empty.
-std::string columns(std::string_view line, std::size_t from, std::size_t to);
+std::string lineColumns(std::string_view line, std::size_t from, std::size_t to);
 /// A position line with a coordinate still open ("_") gets `head` (15 characters) over its
 /// first 15 characters; any other line is returned as it is. Cut to a display line.
 std::string markNoPosition(std::string_view line, std::string_view head);

@@ -22,8 +22,8 @@ bool hasUnderscore(std::string_view line) { return line.find('_') != std::string
 
 // Latitude "dd:mmH" from the entry line 0 (columns 6-11 and 13), longitude "ddd:mmH" from
 // line 1 (columns 5-11 and 13). The settings store drops the leading blanks.
-std::string latitudeFromEntry(const std::string& line0) { return columns(line0, 6, 11) + columns(line0, 13, 13); }
-std::string longitudeFromEntry(const std::string& line1) { return columns(line1, 5, 11) + columns(line1, 13, 13); }
+std::string latitudeFromEntry(const std::string& line0) { return lineColumns(line0, 6, 11) + lineColumns(line0, 13, 13); }
+std::string longitudeFromEntry(const std::string& line1) { return lineColumns(line1, 5, 11) + lineColumns(line1, 13, 13); }
 
 // A stored coordinate with ";" before its hemisphere letter, as the entry fields lay it out.
 std::string withHemisphereMark(const std::string& value)
@@ -38,7 +38,7 @@ std::string withHemisphereMark(const std::string& value)
 bool digitRefused(Controller& c, int digit)
 {
     const int step = c.state.EditStep;
-    const bool longitudeHundredOne = step == 7 && columns(c.display.MainDisplay.line(1), 6, 6) == "1";
+    const bool longitudeHundredOne = step == 7 && lineColumns(c.display.MainDisplay.line(1), 6, 6) == "1";
     switch (digit) {
     case 2: case 3: case 4: case 5: return step == 6;
     case 6: case 7: return step == 3 || step == 6 || step == 9;
@@ -123,12 +123,12 @@ bool positionAccept(Controller& c)
             Reset(c);
             return false;
         }
-        if (columns(line0, 6, 16) != "no position") {
+        if (lineColumns(line0, 6, 16) != "no position") {
             if (s.PositionFromMenu) {
                 // Untouched, the line is the navigator's position as the choice dialog laid it out.
                 const bool untouched = s.EditStep == 0;
-                c.WriteI("PositionGPS", "1", untouched ? columns(line0, 5, 10) : latitudeFromEntry(line0));
-                c.WriteI("PositionGPS", "2", untouched ? columns(line0, 14, 20) : longitudeFromEntry(line1));
+                c.WriteI("PositionGPS", "1", untouched ? lineColumns(line0, 5, 10) : latitudeFromEntry(line0));
+                c.WriteI("PositionGPS", "2", untouched ? lineColumns(line0, 14, 20) : longitudeFromEntry(line1));
                 c.WriteI("PositionGPS", "3", "true");
                 c.WriteI("Time", "UTC", computerTime(c));
             } else {
@@ -169,7 +169,7 @@ bool timeAccept(Controller& c)
     ModeFlags& m = s.modes;
     const std::string line0 = c.display.MainDisplay.line(0);
     if (s.PositionForCall == 1) {
-        c.WriteI("RelPos", "T", columns(line0, 11, 15));
+        c.WriteI("RelPos", "T", lineColumns(line0, 11, 15));
         m.PositionShowMode = true;
         clearEntryModes(m);
         m.TimeEditMode = false;
@@ -184,7 +184,7 @@ bool timeAccept(Controller& c)
     }
     if (s.AuxState == kFromMenu && hasUnderscore(line0))
         return false;
-    c.WriteI("Time", "UTC", columns(line0, 11, 15));
+    c.WriteI("Time", "UTC", lineColumns(line0, 11, 15));
     clearEntryModes(m);
     m.TimeEditMode = false;
     s.TimeDoneMarker = kTimeDone;
