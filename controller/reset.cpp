@@ -57,7 +57,7 @@ void Reset(Controller& c)
     s.CycleIndex = 0;
     s.StepCode = 0;
 
-    for (TimerId id : {TimerId::Transmission, TimerId::AlarmBlink, TimerId::Arming,
+    for (TimerId id : {TimerId::Transmission, TimerId::AlarmBlink, TimerId::Arming, TimerId::Reception,
                        TimerId::OtherStationAnswer, TimerId::AckWait, TimerId::ChannelProposal,
                        TimerId::DelayedAction, TimerId::Telephone, TimerId::ModemAnswer,
                        TimerId::SettingsStep})

@@ -106,6 +106,17 @@ TEST_F(Distress, AlertWithoutDetailsOnBothDevices)
     }
 }
 
+TEST_F(Distress, ResetWhileSendingCancelsTheReception)
+{
+    begin(Device::D3817R);
+    keys("SOS");
+    wait(2000);
+    keys("SOS RST");
+    wait(4000);
+    EXPECT_FALSE(c().panel.hintPanelVisible) << "the other station receives nothing after RST";
+    EXPECT_EQ(remote(0), "       DSC on watch");
+}
+
 TEST_F(Distress, OldStyleNatureListSkipsPiracyAndPersonOverBoard)
 {
     begin(Device::D3817, Style::Old);
