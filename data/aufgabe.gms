@@ -163,6 +163,70 @@ Notposition=57:35N 007:50E
 Breite=57:35N
 Länge=007:50E
 [21]
+1=DSC-Notalarm der MV Baltic Star (Außenweser).
+2=Position von Hand: 54°05' N, 008°30' E (Taste 4).
+3=Senden Sie dann den Notalarm mit der Notfallart
+4="flooding".
+Ruftyp=1
+Notfallart=flooding
+Notposition=54:05N 008:30E
+[22]
+1=DSC-Notalarm der FK Helgoland (Fehmarnbelt).
+2=Position von Hand: 54°45' N, 011°15' E (Taste 4).
+3=Senden Sie dann den Notalarm mit der Notfallart
+4="grounding".
+Ruftyp=1
+Notfallart=grounding
+Notposition=54:45N 011:15E
+[23]
+1=DSC-Notalarm der MS Friesland (vor Warnemünde).
+2=Position von Hand: 54°15' N, 012°35' E (Taste 4).
+3=Senden Sie dann den Notalarm mit der Notfallart
+4="danger of capsizing".
+Ruftyp=1
+Notfallart=danger of capsizing
+Notposition=54:15N 012:35E
+[24]
+1=DSC-Notalarm der SY Windsbraut (östlich von Bornholm).
+2=Position von Hand: 55°15' N, 014°40' E (Taste 4).
+3=Senden Sie dann den Notalarm mit der Notfallart
+4="disabled and adrift".
+Ruftyp=1
+Notfallart=disabled and adrift
+Notposition=55:15N 014:40E
+[25]
+1=DSC-Notalarm der MV Hanseat (nördlich von Borkum).
+2=Position von Hand: 53°50' N, 006°30' E (Taste 4).
+3=Senden Sie dann den Notalarm mit der Notfallart
+4="abandoning ship".
+Ruftyp=1
+Notfallart=abandoning ship
+Notposition=53:50N 006:30E
+[26]
+1=DSC-Notalarm der MS Elbe 3 (Straße von Gibraltar).
+2=Position von Hand: 36°20' N, 005°40' W (Taste 4).
+3=Senden Sie dann den Notalarm mit der Notfallart
+4="piracy attack".
+Ruftyp=1
+Notfallart=piracy attack
+Notposition=36:20N 005:40W
+[27]
+1=DSC-Notalarm der SY Kormoran (vor Gran Canaria).
+2=Position von Hand: 28°10' N, 015°40' W (Taste 4).
+3=Senden Sie dann den Notalarm mit der Notfallart
+4="fire, explosion".
+Ruftyp=1
+Notfallart=fire, explosion
+Notposition=28:10N 015:40W
+[28]
+1=DSC-Notalarm der MS Wappen von Borkum (Kieler Förde).
+2=Position von Hand: 54°20' N, 010°30' E (Taste 4).
+3=Senden Sie dann den Notalarm mit der Notfallart
+4="person over board".
+Ruftyp=1
+Notfallart=person over board
+Notposition=54:20N 010:30E
+[29]
 1=Senden Sie einen DSC-Notalarm ohne genaue Angaben.
 2=Keine Zeit für Details: die SY Möwe läuft voll Wasser.
 3=Senden Sie sofort (undesignated), ohne Notfallart.
@@ -170,55 +234,61 @@ Länge=007:50E
 Ruftyp=1
 Notfallart=undesignate
 Notposition=53:33N 006:33E
-[22]
+[30]
 1=Stellen Sie den Alarmausgang des Controllers ein.
 2=Gewünscht: nur intern (der externe Alarm stört die Koje).
 3=Im Display heißt die Einstellung "internal only".
 4=Speichern Sie die Wahl.
 Einstellung IntExtOff/OnOff=1
-[23]
+[31]
 1=Stellen Sie den Alarmausgang des Controllers ein.
 2=Gewünscht: nur extern (Alarm auf die Brückenglocke).
 3=Im Display heißt die Einstellung "external only".
 4=Speichern Sie die Wahl.
 Einstellung IntExtOff/OnOff=2
-[24]
+[32]
 1=Stellen Sie den Alarmausgang des Controllers ein.
 2=Gewünscht: aus (Werftliegezeit, niemand an Bord).
 3=Im Display heißt die Einstellung "alarm output off".
 4=Speichern Sie die Wahl.
 Einstellung IntExtOff/OnOff=3
-[25]
+[33]
 1=Testen Sie die Steuerung des Funkgeräts (Selbsttest)
 2=auf Kanal 6 (Schiff-Schiff).
 3=Testmenü: radio control test, Kanal ändern mit CLR.
 4=Bestätigen Sie den Kanal mit ENT.
 Einstellung RCTest/Z2=CH  06
-[26]
+[34]
 1=Testen Sie die Steuerung des Funkgeräts (Selbsttest)
 2=auf Kanal 72.
 3=Testmenü: radio control test, Kanal ändern mit CLR.
 4=Bestätigen Sie den Kanal mit ENT.
 Einstellung RCTest/Z2=CH  72
-[27]
+[35]
 1=Testen Sie die Steuerung des Funkgeräts (Selbsttest)
 2=auf Kanal 13 (Brücke-Brücke).
 3=Testmenü: radio control test, Kanal ändern mit CLR.
 4=Bestätigen Sie den Kanal mit ENT.
 Einstellung RCTest/Z2=CH  13
-[28]
+[36]
+1=Testen Sie die Steuerung des Funkgeräts (Selbsttest)
+2=auf Kanal 69 (Sportschifffahrt).
+3=Testmenü: radio control test, Kanal ändern mit CLR.
+4=Bestätigen Sie den Kanal mit ENT.
+Einstellung RCTest/Z2=CH  69
+[37]
 1=Schalten Sie die automatische Bestätigung ein für
 2=Einzelrufe (selcall).
 3=Menü: Taste 2, "auto acknowledgement", dann CLR.
 4=Alle anderen Rufarten bleiben ohne Automatik.
 Einstellung AKN/auto=sel:1   pol:0   pos:0
-[29]
+[38]
 1=Schalten Sie die automatische Bestätigung ein für
 2=Abfragerufe (polling call).
 3=Menü: Taste 2, "auto acknowledgement", dann CLR.
 4=Alle anderen Rufarten bleiben ohne Automatik.
 Einstellung AKN/auto=sel:0   pol:1   pos:0
-[30]
+[39]
 1=Schalten Sie die automatische Bestätigung ein für
 2=Positionsabfragen (position request).
 3=Menü: Taste 2, "auto acknowledgement", dann CLR.

@@ -44,6 +44,40 @@ Lösungswege zum DSC-Controller (Tessaro)
 3    "distress fire, expl"
 1 Danach auf Kanal 16 die Notmeldung sprechen.
   INDEX
+  [T11]340320
+1 DSC-Notalarm ohne genaue Angaben
+1 (alte Menübedienung), Gerät 3817 R
+2 1. Taste SOS drücken. Das Gerät zeigt
+3    "distress alert"
+3    "send: CALL"
+2 2. CALL drücken: das Gerät geht selbst
+2    auf Kanal 70 und sendet
+3    "transmitting"
+3    "distress undesignated"
+2 3. Nach drei Sekunden
+3    "distress alert sent"
+3    "waiting for ackn"
+1 Jetzt auf Kanal 16 hören und die Notmeldung
+1 (MAYDAY) sprechen.
+  INDEX
+  [T22]340360
+1 DSC-Notalarm mit genauen Angaben
+1 (alte Menübedienung), Gerät 3817 R
+2 1. Taste SOS drücken:
+3    "send: CALL"
+2 2. ENT statt CALL: die Notfallarten
+3    "select nat of distr"
+2 3. NEXT, bis die Notfallart steht, z. B.
+3    "flooding"
+2    dann ENT.
+2 4. Position und Zeit prüfen; stimmen sie,
+2    ENT (sonst CLR und neu eingeben).
+3    "distress alert ready"
+3    "send: CALL  check: NEXT"
+2 5. CALL drücken: gesendet wird
+3    "distress     flooding"
+1 Danach auf Kanal 16 die Notmeldung sprechen.
+  INDEX
   [T30]340360
 1 Datum und Uhrzeit einstellen
 2 1. In Bereitschaft Taste 2 drücken:
