@@ -121,6 +121,8 @@ void TForm1::buildToolBar()
 
     m_solutionsAction = m_toolBar->addAction(QStringLiteral("&DSC-Lösungen"), this, &TForm1::openSolutions);
     m_solutionsAction->setObjectName(QStringLiteral("solutionsAction"));
+    // The caption's mnemonic, as the other programs of the platform offer it.
+    m_solutionsAction->setShortcut(QKeySequence(Qt::ALT | Qt::Key_D));
     m_solutionsAction->setToolTip(QStringLiteral("Zeigt Ihnen eine\nListe möglicher \nLösungswege an"));
     buildSolutionMenus();
     m_toolBar->addAction(QStringLiteral("&Hilfe"), this, &TForm1::openHelp)->setObjectName(QStringLiteral("helpAction"));

@@ -1,6 +1,8 @@
 #!/bin/sh
 # Starts the real program under Xvfb, opens "DSC - Controller" with a mouse click and takes a
-# screenshot. Fails when the window did not appear or the controller screen is not shown.
+# screenshot; then opens the first distress guide from the "&DSC-Lösungen" menu with the keyboard
+# and takes a second one (OUTPUT-guide.png). Fails when the window did not appear, the controller
+# screen is not shown or no guide window with its red and blue lines came up.
 # Usage: screenshot.sh PROGRAM XCLICK OUTPUT.png    (exit 77 = skipped: no Xvfb here)
 set -eu
 program=$1 xclick=$2 shot=$3
@@ -29,6 +31,10 @@ kill -0 \$pid || { echo "the program ended at start"; cat "$work/program.log"; e
 "$xclick" 369 441 || { rc=\$?; kill \$pid; exit \$rc; }
 sleep 2
 import -window root "$shot"
+# Alt+D drops the guide menu down; the second entry is the undesignated distress alert.
+for stroke in Alt_L+d Down Down Return; do "$xclick" key \$stroke; sleep 1; done
+sleep 1
+import -window root "${shot%.png}-guide.png"
 kill \$pid
 SESSION
 chmod +x "$work/session.sh"
@@ -42,3 +48,11 @@ silver=$(convert "$shot" -fill black +opaque "#C0C0C0" -fill white -opaque "#C0C
   -format "%[fx:round(mean*w*h)]" info:)
 echo "silver pixels: $silver (screenshot: $shot)"
 [ "$silver" -gt 20000 ]
+# The guide window adds red and blue text lines to the picture.
+colour() {
+  convert "$1" -fuzz 12% -fill black +opaque "$2" -fill white -opaque "$2" -format "%[fx:round(mean*w*h)]" info:
+}
+red=$(( $(colour "${shot%.png}-guide.png" "#FF0000") - $(colour "$shot" "#FF0000") ))
+blue=$(( $(colour "${shot%.png}-guide.png" "#0000FF") - $(colour "$shot" "#0000FF") ))
+echo "guide window: $red more red pixels, $blue more blue pixels (screenshot: ${shot%.png}-guide.png)"
+[ "$red" -gt 150 ] && [ "$blue" -gt 150 ]

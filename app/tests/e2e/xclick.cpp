@@ -1,7 +1,11 @@
-// Clicks the left mouse button at a screen position through the XTest extension. Loads the
-// X libraries at run time so that building needs no X development headers.
+// Clicks the left mouse button at a screen position, or types keys ("key Alt_L+d Down Return":
+// each argument one stroke, "+" joins keys held together), through the XTest extension. Loads
+// the X libraries at run time so that building needs no X development headers.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 #include <dlfcn.h>
 
 namespace {
@@ -11,6 +15,9 @@ using CloseDisplay = int (*)(void*);
 using Flush = int (*)(void*);
 using FakeMotion = int (*)(void*, int, int, int, unsigned long);
 using FakeButton = int (*)(void*, unsigned int, int, unsigned long);
+using FakeKey = int (*)(void*, unsigned int, int, unsigned long);
+using StringToKeysym = unsigned long (*)(const char*);
+using KeysymToKeycode = unsigned char (*)(void*, unsigned long);
 
 template <class F>
 F symbol(void* library, const char* name)
@@ -22,8 +29,9 @@ F symbol(void* library, const char* name)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: xclick X Y\n");
+    const bool keys = argc >= 3 && std::strcmp(argv[1], "key") == 0;
+    if (argc != 3 && !keys) {
+        std::fprintf(stderr, "usage: xclick X Y | xclick key KEY[+KEY]...\n");
         return 2;
     }
     void* x11 = dlopen("libX11.so.6", RTLD_NOW | RTLD_GLOBAL);
@@ -42,9 +50,34 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "xclick: no display or no XTest\n");
         return 1;
     }
-    motion(display, -1, std::atoi(argv[1]), std::atoi(argv[2]), 0);
-    button(display, 1, 1, 0);
-    button(display, 1, 0, 0);
+    if (keys) {
+        auto fakeKey = symbol<FakeKey>(xtst, "XTestFakeKeyEvent");
+        auto toKeysym = symbol<StringToKeysym>(x11, "XStringToKeysym");
+        auto toKeycode = symbol<KeysymToKeycode>(x11, "XKeysymToKeycode");
+        for (int i = 2; i < argc; ++i) {
+            std::vector<unsigned> held;
+            std::string stroke = argv[i];
+            for (std::size_t start = 0; start <= stroke.size();) {
+                std::size_t end = stroke.find('+', start);
+                if (end == std::string::npos)
+                    end = stroke.size();
+                const unsigned code = toKeycode(display, toKeysym(stroke.substr(start, end - start).c_str()));
+                if (code == 0) {
+                    std::fprintf(stderr, "xclick: unknown key in %s\n", argv[i]);
+                    return 1;
+                }
+                fakeKey(display, code, 1, 0);
+                held.push_back(code);
+                start = end + 1;
+            }
+            for (auto it = held.rbegin(); it != held.rend(); ++it)
+                fakeKey(display, *it, 0, 0);
+        }
+    } else {
+        motion(display, -1, std::atoi(argv[1]), std::atoi(argv[2]), 0);
+        button(display, 1, 1, 0);
+        button(display, 1, 0, 0);
+    }
     flush(display);
     closeDisplay(display);
     return 0;
