@@ -82,12 +82,10 @@ void prepareForGuide(Controller& c, GuidePreparation preparation)
     case P::RelayScenario: c.runMenuEntry(StartRelayScenario); return;
     case P::ObservedDistressScenario: c.runMenuEntry(StartObservedDistressScenario); return;
     case P::TelephoneScenario: c.runMenuEntry(StartTelephoneScenario); return;
-    case P::Reset:
-    case P::RefusalScenario:
-    case P::AcceptNoChannelScenario:
-    case P::AcceptChannelScenario:
-        c.reset();
-        return;
+    case P::RefusalScenario: c.runMenuEntry(StartRefusalScenario); return;
+    case P::AcceptNoChannelScenario: c.runMenuEntry(StartAcceptNoChannelScenario); return;
+    case P::AcceptChannelScenario: c.runMenuEntry(StartAcceptChannelScenario); return;
+    case P::Reset: c.reset(); return;
     }
 }
 
