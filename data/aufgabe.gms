@@ -294,3 +294,71 @@ Einstellung AKN/auto=sel:0   pol:1   pos:0
 3=Menü: Taste 2, "auto acknowledgement", dann CLR.
 4=Alle anderen Rufarten bleiben ohne Automatik.
 Einstellung AKN/auto=sel:0   pol:0   pos:1
+[40]
+1=Dringlichkeitsanruf an alle Schiffe (DSC).
+2=Sie sind auf der MS Nordlicht: Ruderausfall vor der Hafeneinfahrt Cuxhaven.
+3=Priorität urgency, Arbeitskanal 16.
+4=Danach folgt die Sprechfunkmeldung auf Kanal 16.
+Ruftyp=4
+Priorität=urgency
+Arbeitskanal=CH16
+[41]
+1=Dringlichkeitsanruf an alle Schiffe (DSC).
+2=Sie sind auf der FK Helgoland: ein Besatzungsmitglied ist schwer verletzt.
+3=Priorität urgency, Arbeitskanal 16.
+4=Danach folgt die Sprechfunkmeldung auf Kanal 16.
+Ruftyp=4
+Priorität=urgency
+Arbeitskanal=CH16
+[42]
+1=Sicherheitsruf an alle Schiffe (DSC).
+2=Sie sind auf der SY Seeadler: treibender Container in der Fahrrinne.
+3=Priorität safety, Arbeitskanal 16.
+4=Danach folgt die Sprechfunkmeldung auf Kanal 16.
+Ruftyp=4
+Priorität=safety
+Arbeitskanal=CH16
+[43]
+1=Sicherheitsruf an alle Schiffe (DSC).
+2=Sie sind auf der MV Hanseat: erloschenes Tonnenfeuer in der Jade.
+3=Priorität safety, Arbeitskanal 16.
+4=Danach folgt die Sprechfunkmeldung auf Kanal 16.
+Ruftyp=4
+Priorität=safety
+Arbeitskanal=CH16
+[44]
+1=Rufen Sie die MS Friesland selektiv (Routine).
+2=MMSI der MS Friesland: 211345670.
+3=Schlagen Sie Arbeitskanal 06 vor.
+4=Warten Sie danach auf die Bestätigung.
+Ruftyp=3
+Gerufene MMSI=211345670
+Arbeitskanal=CH 06
+Priorität=routine
+[45]
+1=Rufen Sie die SY Windsbraut selektiv (Routine).
+2=MMSI der SY Windsbraut: 211467120.
+3=Schlagen Sie Arbeitskanal 72 vor.
+4=Warten Sie danach auf die Bestätigung.
+Ruftyp=3
+Gerufene MMSI=211467120
+Arbeitskanal=CH 72
+Priorität=routine
+[46]
+1=Rufen Sie die MV Baltic Star selektiv (Routine).
+2=MMSI der MV Baltic Star: 244120930.
+3=Schlagen Sie Arbeitskanal 08 vor.
+4=Warten Sie danach auf die Bestätigung.
+Ruftyp=3
+Gerufene MMSI=244120930
+Arbeitskanal=CH 08
+Priorität=routine
+[47]
+1=Rufen Sie die MS Elbe 3 selektiv (Routine).
+2=MMSI der MS Elbe 3: 211223340.
+3=Schlagen Sie Arbeitskanal 77 vor.
+4=Warten Sie danach auf die Bestätigung.
+Ruftyp=3
+Gerufene MMSI=211223340
+Arbeitskanal=CH 77
+Priorität=routine

@@ -44,6 +44,62 @@ Lösungswege zum DSC-Controller (Tessaro)
 3    "distress fire, expl"
 1 Danach auf Kanal 16 die Notmeldung sprechen.
   INDEX
+  [T3] 340400
+1 Dringlichkeitsanruf an alle Schiffe
+1 (all ships, Priorität urgency)
+2 1. CALL drücken:
+3    "compose a DSC call"
+2 2. ENT: die Rufarten. NEXT, bis steht
+3    "all ships call"
+2    dann ENT.
+2 3. Arbeitskanal eintippen: 1 6, dann ENT:
+3    "call ready to send"
+2 4. Priorität ändern: NEXT, NEXT zeigt
+3    "priority  change: CLR"
+2    CLR, dann NEXT, bis "urgency" steht,
+2    und ENT. Noch einmal ENT:
+3    "send: CALL  check: NEXT"
+2 5. CALL sendet:
+3    "all ships urgency"
+1 Danach auf Kanal 16: PAN PAN, PAN PAN,
+1 PAN PAN, ALL STATIONS ...
+  INDEX
+  [T4] 340320
+1 Sicherheitsruf an alle Schiffe
+1 (all ships, Priorität safety)
+2 1. CALL drücken, dann ENT: die Rufarten.
+2 2. NEXT, bis "all ships call" steht,
+2    dann ENT:
+3    "working channel"
+2 3. Arbeitskanal eintippen: 1 6, ENT:
+3    "call ready to send"
+2 4. Die Priorität ist schon "safety";
+2    nachsehen mit NEXT, NEXT, zurück mit ENT.
+2 5. CALL sendet, die Gegenstation zeigt
+3    "all ships safety"
+1 Danach auf Kanal 16: SECURITE, SECURITE,
+1 SECURITE, ALL STATIONS ...
+  INDEX
+  [T5] 340400
+1 Selektivruf Schiff an Schiff (Routine)
+1 mit Angabe eines Arbeitskanals
+2 1. CALL, dann ENT: die Rufarten. NEXT:
+3    "selective call"
+2    dann ENT:
+3    "radio station MMSI #"
+2 2. Die neun Ziffern der MMSI eintippen,
+2    z. B. 211345670, dann ENT:
+3    "call ready to send"
+2 3. Mit NEXT blättern bis
+3    "working channel"
+2    CLR drücken, Kanal eintippen (0 6), ENT:
+3    "working channel: done"
+2 4. ENT, dann CALL sendet:
+3    "selcall  routine"
+2 5. Das Gerät wartet auf die Antwort:
+3    "waiting for ackn"
+1 Dann auf Kanal 6 mit der Station sprechen.
+  INDEX
   [T11]340320
 1 DSC-Notalarm ohne genaue Angaben
 1 (alte Menübedienung), Gerät 3817 R
