@@ -100,6 +100,22 @@ Lösungswege zum DSC-Controller (Tessaro)
 3    "waiting for ackn"
 1 Dann auf Kanal 6 mit der Station sprechen.
   INDEX
+  [T10]340320
+1 Einen Gesprächswunsch ablehnen
+1 (eingehender Selektivruf, Routine)
+2 Das Display zeigt den eingegangenen Ruf:
+3    "R00: 211222440; CH72; S"
+3    "selcall      routine"
+2 1. CALL drücken:
+3    "reply to selcall"
+3    "able: 0    unable: 1"
+2 2. Taste 1 für „unable“ (nicht möglich):
+3    "call ready to send"
+2 3. CALL sendet die Ablehnung:
+3    "unable to comply"
+1 Der rufenden Station ist damit gesagt,
+1 dass Sie nicht antworten können.
+  INDEX
   [T11]340320
 1 DSC-Notalarm ohne genaue Angaben
 1 (alte Menübedienung), Gerät 3817 R
@@ -115,6 +131,21 @@ Lösungswege zum DSC-Controller (Tessaro)
 3    "waiting for ackn"
 1 Jetzt auf Kanal 16 hören und die Notmeldung
 1 (MAYDAY) sprechen.
+  INDEX
+  [T12]340300
+1 Gesprächswunsch bestätigen: der
+1 Arbeitskanal ist vorgegeben (Kanal 72)
+2 Das Display zeigt den eingegangenen Ruf:
+3    "R00: 211222330; CH72; S"
+2 1. CALL drücken:
+3    "reply to selcall"
+3    "able: 0    unable: 1"
+2 2. Taste 0 für „able“ (möglich):
+3    "call ready to send"
+2 3. CALL sendet die Bestätigung:
+3    "able to comply"
+1 Dann auf Kanal 72 mit der Station
+1 sprechen.
   INDEX
   [T22]340360
 1 DSC-Notalarm mit genauen Angaben
@@ -306,4 +337,20 @@ Lösungswege zum DSC-Controller (Tessaro)
 1 Die neue Position steht nun oben, z. B.
 3    "54:10N  007:52E  10:00"
 1 Mit RST zurück in Bereitschaft.
+  INDEX
+  [T59]340320
+1 Gesprächswunsch bestätigen: die Gegen-
+1 station hat keinen Arbeitskanal genannt
+2 Das Display zeigt den eingegangenen Ruf:
+3    "R00: 211222330; CH__; S"
+2 1. CALL drücken:
+3    "reply to selcall"
+2 2. Taste 0 für „able“ (möglich):
+3    "call ready to send"
+2 3. CALL: nun einen Kanal vorschlagen
+3    "working channel"
+2    Kanal eintippen, z. B. 0 6, dann ENT.
+2 4. CALL sendet die Bestätigung:
+3    "able to comply"
+1 Dann auf Kanal 6 mit der Station sprechen.
   INDEX
