@@ -362,3 +362,33 @@ Ruftyp=3
 Gerufene MMSI=211223340
 Arbeitskanal=CH 77
 Priorität=routine
+[48]
+1=Legen Sie die MMSI der MS Friesland im Speicher ab.
+2=MMSI: 211345670
+3=Speicherplatz 01 im MMSI-Speicher (Taste 9).
+4=Einen Namen brauchen Sie nicht einzugeben.
+MMSI-Speicher 01=211345670
+[49]
+1=Legen Sie die MMSI der SY Windsbraut im Speicher ab.
+2=MMSI: 211467120
+3=Speicherplatz 03 im MMSI-Speicher (Taste 9).
+4=Einen Namen brauchen Sie nicht einzugeben.
+MMSI-Speicher 03=211467120
+[50]
+1=Legen Sie die MMSI der Lotsenversetzer Kapitän König im Speicher ab.
+2=MMSI: 211556680
+3=Speicherplatz 05 im MMSI-Speicher (Taste 9).
+4=Einen Namen brauchen Sie nicht einzugeben.
+MMSI-Speicher 05=211556680
+[51]
+1=Der Controller wurde neu eingebaut: tragen Sie
+2=die eigene MMSI der MS Nordlicht ein.
+3=Laut Frequenzzuteilungsurkunde: 211999000.
+4=Kontrollieren Sie jede Ziffer vor dem Speichern.
+Eigene MMSI=211999000
+[52]
+1=Der Controller wurde neu eingebaut: tragen Sie
+2=die eigene MMSI der SY Seeadler ein.
+3=Laut Frequenzzuteilungsurkunde: 211487320.
+4=Kontrollieren Sie jede Ziffer vor dem Speichern.
+Eigene MMSI=211487320

@@ -315,6 +315,40 @@ Lösungswege zum DSC-Controller (Tessaro)
 2 3. ENT speichert die Wahl, das Gerät geht
 2    zurück in Bereitschaft.
   INDEX
+  [T53]330300
+1 Eigene MMSI eingeben
+2 1. In Bereitschaft Taste 8 drücken:
+3    "own identification"
+2    darunter die gespeicherte MMSI.
+2 2. CLR: das Feld wird leer
+3    "MMSI: _________"
+2 3. Die neun Ziffern der eigenen MMSI
+2    eintippen, z. B. 211999000:
+3    "MMSI: 211999000"
+2 4. ENT speichert, das Gerät geht zurück
+2    in Bereitschaft.
+1 Die eigene MMSI steht in den Schiffspapieren
+1 (Frequenzzuteilungsurkunde).
+  INDEX
+  [T54]340380
+1 MMSI-Nummer im Speicher ablegen
+2 1. In Bereitschaft Taste 9 drücken:
+3    "memory: MMSI numbers"
+3    "open: ENT  other: NEXT"
+2 2. ENT öffnet den Speicher, NEXT zeigt den
+2    ersten Platz mit Nummer und Name:
+3    "MMSI number  mem M00"
+2    NEXT blättert zum nächsten Platz.
+2 3. CLR: die Nummer ist leer
+3    "edit MMSI    mem M00"
+2    Die neun Ziffern eintippen, ENT.
+2 4. Nun den Namen: jede Ziffertaste trägt
+2    mehrere Buchstaben, mehrfach drücken.
+3    "enter name   mem M00"
+2    ENT speichert Nummer und Name:
+3    "211345670    D"
+1 Mit RST zurück in Bereitschaft.
+  INDEX
   [T58]340460
 1 Position und Zeit von Hand eingeben
 1 (wenn der Navigator keine Position liefert)
