@@ -392,3 +392,64 @@ Eigene MMSI=211999000
 3=Laut Frequenzzuteilungsurkunde: 211487320.
 4=Kontrollieren Sie jede Ziffer vor dem Speichern.
 Eigene MMSI=211487320
+[53]
+1=Melden Sie allen Schiffen einen Sanitätstransport (medical transport).
+2=Das Rettungsboot bringt einen Verletzten nach Cuxhaven.
+3=Arbeitskanal 06; Priorität wie vom Gerät vorgegeben.
+4=Warten Sie auf die Bestätigung der Küstenfunkstelle.
+Ruftyp=55
+Priorität=urgency
+Arbeitskanal=CH 06
+[54]
+1=Melden Sie allen Schiffen einen Sanitätstransport (medical transport).
+2=Ein Krankentransport quert die Kieler Förde.
+3=Arbeitskanal 72; Priorität wie vom Gerät vorgegeben.
+4=Warten Sie auf die Bestätigung der Küstenfunkstelle.
+Ruftyp=55
+Priorität=urgency
+Arbeitskanal=CH 72
+[55]
+1=Melden Sie allen Schiffen einen neutrales Fahrzeug (neutral craft).
+2=Die MS Friesland fährt unter neutraler Flagge.
+3=Arbeitskanal 08; Priorität wie vom Gerät vorgegeben.
+4=Warten Sie auf die Bestätigung der Küstenfunkstelle.
+Ruftyp=56
+Priorität=safety
+Arbeitskanal=CH 08
+[56]
+1=Senden Sie einen Abfrageruf (polling call) an die MS Friesland.
+2=MMSI der MS Friesland: 211345670.
+3=Priorität routine, wie vom Gerät vorgegeben.
+4=Warten Sie auf die Antwort der Station.
+Ruftyp=53
+Gerufene MMSI=211345670
+[57]
+1=Senden Sie eine Positionsabfrage (position request) an die SY Windsbraut.
+2=MMSI der SY Windsbraut: 211467120.
+3=Priorität routine, wie vom Gerät vorgegeben.
+4=Warten Sie auf die Antwort der Station.
+Ruftyp=54
+Gerufene MMSI=211467120
+[58]
+1=Senden Sie eine Positionsabfrage (position request) an die FK Helgoland.
+2=MMSI der FK Helgoland: 211223340.
+3=Priorität routine, wie vom Gerät vorgegeben.
+4=Warten Sie auf die Antwort der Station.
+Ruftyp=54
+Gerufene MMSI=211223340
+[59]
+1=Führen Sie ein Telefongespräch über die
+2=Küstenfunkstelle (MMSI 002114200): Sie rufen Ihre Reederei in Bremen.
+3=Telefonnummer: 04942112345.
+4=Wählen Sie direkt (dialphone call).
+Ruftyp=2
+Gerufene MMSI=002114200
+Telefonnummer=04942112345
+[60]
+1=Führen Sie ein Telefongespräch über die
+2=Küstenfunkstelle (MMSI 002114200): Sie rufen die Hafenbehörde in Cuxhaven.
+3=Telefonnummer: 04721123456.
+4=Wählen Sie direkt (dialphone call).
+Ruftyp=2
+Gerufene MMSI=002114200
+Telefonnummer=04721123456

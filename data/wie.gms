@@ -147,6 +147,25 @@ Lösungswege zum DSC-Controller (Tessaro)
 1 Dann auf Kanal 72 mit der Station
 1 sprechen.
   INDEX
+  [T13]340380
+1 Telefongespräch über eine Küstenfunk-
+1 stelle (Direktwahl, dialphone call)
+2 1. CALL, dann ENT:
+3    "dialphone call"
+2    ENT wählt diese Rufart:
+3    "radio station MMSI #"
+2 2. MMSI der Küstenfunkstelle eintippen,
+2    z. B. 002114200, dann ENT:
+3    "enter dialnumber"
+2 3. Telefonnummer mit Vorwahl eintippen
+2    (CLR löscht die letzte Ziffer), ENT:
+3    "call ready to send"
+2 4. CALL sendet. Die Küstenfunkstelle
+2    bestätigt und verbindet:
+3    "call connected"
+3    "use handset now"
+1 Jetzt über den Hörer telefonieren.
+  INDEX
   [T22]340360
 1 DSC-Notalarm mit genauen Angaben
 1 (alte Menübedienung), Gerät 3817 R
@@ -387,4 +406,70 @@ Lösungswege zum DSC-Controller (Tessaro)
 2 4. CALL sendet die Bestätigung:
 3    "able to comply"
 1 Dann auf Kanal 6 mit der Station sprechen.
+  INDEX
+  [T68]340340
+1 Abfrageruf (polling call): ist eine
+1 Station in Reichweite?
+2 1. CALL, ENT, dann NEXT, bis steht
+3    "special  call"
+2    und ENT: die zweite Liste beginnt mit
+3    "geographic area call"
+2 2. NEXT: "polling call", dann ENT:
+3    "radio station MMSI #"
+2 3. Die MMSI der Station eintippen, ENT:
+3    "call ready to send"
+2 4. CALL sendet:
+3    "polling  routine"
+2 5. Ist die Station erreichbar, antwortet sie:
+3    "poll akn routine"
+1 Mit RST zurück in Bereitschaft.
+  INDEX
+  [T69]340300
+1 Positionsabfrage (position request)
+2 1. CALL, ENT, dann NEXT, bis steht
+3    "special  call"
+2    und ENT: die zweite Liste beginnt mit
+3    "geographic area call"
+2 2. NEXT, NEXT: "position request", ENT:
+3    "radio station MMSI #"
+2 3. Die MMSI der Station eintippen, ENT:
+3    "call ready to send"
+2 4. CALL sendet die Abfrage. Nach einigen
+2    Sekunden antwortet die Station mit
+2    ihrer Position und der Uhrzeit.
+1 Mit RST zurück in Bereitschaft.
+  INDEX
+  [T70]340360
+1 Sanitätstransport melden
+1 (medical transport, Priorität urgency)
+2 1. CALL, ENT, dann NEXT, bis steht
+3    "special  call"
+2    und ENT: die zweite Liste beginnt mit
+3    "geographic area call"
+2 2. NEXT, bis "medical transport" steht,
+2    dann ENT:
+3    "working channel"
+2 3. Arbeitskanal eintippen (0 6), ENT:
+3    "call ready to send"
+2 4. CALL sendet an alle Schiffe:
+3    "medical urgency"
+2 5. Die Küstenfunkstelle bestätigt:
+3    "medical akn urgency"
+1 Danach die Meldung auf Kanal 6 sprechen.
+  INDEX
+  [T71]340320
+1 Neutrales Fahrzeug melden
+1 (neutral craft, Priorität safety)
+2 1. CALL, ENT, dann NEXT, bis steht
+3    "special  call"
+2    und ENT: die zweite Liste beginnt mit
+3    "geographic area call"
+2 2. NEXT, bis "neutral craft" steht,
+2    dann ENT:
+3    "working channel"
+2 3. Arbeitskanal eintippen (0 8), ENT:
+3    "call ready to send"
+2 4. CALL sendet an alle Schiffe.
+1 Danach die Meldung auf dem Arbeitskanal
+1 sprechen.
   INDEX
