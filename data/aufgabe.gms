@@ -453,3 +453,31 @@ Telefonnummer=04942112345
 Ruftyp=2
 Gerufene MMSI=002114200
 Telefonnummer=04721123456
+[61]
+1=Senden Sie einen Gebietsruf (geographic area call)
+2=an alle Schiffe in einem Gebiet: die Deutsche Bucht nördlich von Helgoland.
+3=Nordwestecke 54N 007E, Ausdehnung 2 Grad
+4=nach Süden und 3 Grad nach Osten.
+Ruftyp=52
+Seegebiet=54N 007E v02 h03
+[62]
+1=Senden Sie einen Gebietsruf (geographic area call)
+2=an alle Schiffe in einem Gebiet: die westliche Ostsee.
+3=Nordwestecke 55N 010E, Ausdehnung 1 Grad
+4=nach Süden und 4 Grad nach Osten.
+Ruftyp=52
+Seegebiet=55N 010E v01 h04
+[63]
+1=Bereiten Sie einen Selektivruf an die MS Friesland vor,
+2=MMSI 211345670, und senden Sie ihn noch nicht:
+3=speichern Sie ihn im Rufspeicher 3 (TX3).
+4=So ist er später mit zwei Tasten gesendet.
+Rufspeicher 3 Ruftyp=3
+Rufspeicher 3 Gerufene MMSI=211345670
+[64]
+1=Bereiten Sie einen Selektivruf an die SY Windsbraut vor,
+2=MMSI 211467120, und senden Sie ihn noch nicht:
+3=speichern Sie ihn im Rufspeicher 7 (TX7).
+4=So ist er später mit zwei Tasten gesendet.
+Rufspeicher 7 Ruftyp=3
+Rufspeicher 7 Gerufene MMSI=211467120

@@ -407,6 +407,52 @@ Lösungswege zum DSC-Controller (Tessaro)
 3    "able to comply"
 1 Dann auf Kanal 6 mit der Station sprechen.
   INDEX
+  [T63]340280
+1 Einen Ruf vorbereiten und speichern
+2 1. Den Ruf wie gewohnt zusammenstellen,
+2    z. B. einen Selektivruf, bis
+3    "call ready to send"
+3    "send: CALL  check: NEXT"
+2 2. Statt CALL eine Ziffer drücken: das ist
+2    die Nummer des Rufspeichers, z. B. 3:
+3    "call is saved"
+3    "memory number: 3"
+2 3. Mit ENT bestätigen (ein belegter Platz
+2    wird dabei überschrieben).
+1 Der Ruf liegt nun unter TX3 bereit.
+  INDEX
+  [T64]340260
+1 Einen gespeicherten Ruf senden
+2 1. CALL drücken:
+3    "compose a DSC call"
+3    "new: ENT  memory: 0-9"
+2 2. Die Ziffer des Rufspeichers drücken,
+2    z. B. 3. Das Gerät zeigt den Ruf:
+3    "TX3: 211345670; CH__;S"
+3    "sel call routine"
+2    NEXT blättert zum nächsten Speicher.
+2 3. CALL sendet den angezeigten Ruf.
+1 Mit RST zurück in Bereitschaft.
+  INDEX
+  [T67]340380
+1 Gebietsruf (geographic area call)
+2 1. CALL, ENT, dann NEXT, bis steht
+3    "special  call"
+2    und ENT: die zweite Liste beginnt mit
+3    "geographic area call"
+2    ENT wählt ihn:
+3    "NW lat  __  _  N=2 S=8"
+2 2. Nordwestecke des Gebiets: Breite (zwei
+2    Ziffern, 2 = N), Länge (drei Ziffern,
+2    6 = E), z. B. 5 4 2 0 0 7 6, ENT:
+3    "area size in degrees"
+2 3. Ausdehnung nach Süden und Osten in Grad,
+2    z. B. 0 2 0 3, ENT:
+3    "54N 007E   v02  h03"
+2 4. ENT, ENT, dann CALL sendet:
+3    "area call routine"
+1 Alle Schiffe im Gebiet empfangen den Ruf.
+  INDEX
   [T68]340340
 1 Abfrageruf (polling call): ist eine
 1 Station in Reichweite?
