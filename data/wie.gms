@@ -100,6 +100,63 @@ Lösungswege zum DSC-Controller (Tessaro)
 3    "waiting for ackn"
 1 Dann auf Kanal 6 mit der Station sprechen.
   INDEX
+  [T6] 340400
+1 Ein Notalarm geht ein
+2 Alarm und blinkende Anzeige:
+3    "D00: 211234560; CH16; S"
+3    "distress undesignate"
+2 1. CLR stellt den Alarm ab:
+3    "show: ENT  ackn: CALL"
+2 2. Mit ENT (und NEXT) die Angaben lesen.
+1 Auf Kanal 16 hören! Im UKW-Bereich bestätigt
+1 zuerst die Küstenfunkstelle. Kommt keine
+1 Bestätigung und ist Hilfe möglich:
+2 3. CALL, CALL:
+3    "distress ackn: 4"
+2 4. Taste 4, dann CALL:
+3    "distress ackn ready"
+2 5. CALL sendet die Bestätigung:
+3    "distr. ackn. 211234560"
+1 Danach auf Kanal 16 sprechen: MAYDAY
+1 211234560 ... RECEIVED MAYDAY.
+  INDEX
+  [T7] 340380
+1 Notalarm weiterleiten an eine Station
+1 (distress relay, selektiv)
+2 Das Gerät zeigt den empfangenen Alarm:
+3    "D00: 211222330; CH16; S"
+2 1. CALL, CALL:
+3    "distress relay: 3"
+2 2. Taste 3, dann CALL:
+3    "choose relay type"
+2 3. ENT wählt die Weiterleitung an eine
+2    Station:
+3    "radio station MMSI #"
+2 4. MMSI der Küstenfunkstelle eintippen,
+2    z. B. 002114200, dann ENT:
+3    "distress relay ready"
+2 5. CALL sendet:
+3    "relay sel 211234560"
+1 Danach auf Kanal 16: MAYDAY RELAY ...
+  INDEX
+  [T8] 340360
+1 Notalarm an alle Schiffe weiterleiten
+1 (distress relay all ships)
+2 Die Liste der empfangenen Notalarme:
+3    "list: NEXT  open: ENT"
+2 1. NEXT, bis der Alarm steht, z. B.
+3    "D01: 211376250; CH16; S"
+2    dann ENT.
+2 2. CALL, CALL, Taste 3, CALL:
+3    "choose relay type"
+2 3. NEXT wählt
+3    "distress relay all"
+2    und ENT:
+3    "distress relay ready"
+2 4. CALL sendet:
+3    "relay all   211376250"
+1 Danach auf Kanal 16: MAYDAY RELAY ...
+  INDEX
   [T10]340320
 1 Einen Gesprächswunsch ablehnen
 1 (eingehender Selektivruf, Routine)
@@ -366,6 +423,20 @@ Lösungswege zum DSC-Controller (Tessaro)
 3    "enter name   mem M00"
 2    ENT speichert Nummer und Name:
 3    "211345670    D"
+1 Mit RST zurück in Bereitschaft.
+  INDEX
+  [T57]330280
+1 Empfangene Notalarme ansehen
+2 1. In Bereitschaft Taste 7 drücken:
+3    "distress alerts"
+3    "list: NEXT  open: ENT"
+2 2. NEXT zeigt den ersten gespeicherten
+2    Alarm mit MMSI und Notfallart:
+3    "D01: 211376250; CH16; S"
+3    "distress sinking"
+2    weiteres NEXT den nächsten.
+2 3. ENT öffnet den Alarm:
+3    "show: ENT  ackn: CALL"
 1 Mit RST zurück in Bereitschaft.
   INDEX
   [T58]340460
