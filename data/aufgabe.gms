@@ -481,3 +481,27 @@ Rufspeicher 3 Gerufene MMSI=211345670
 4=So ist er später mit zwei Tasten gesendet.
 Rufspeicher 7 Ruftyp=3
 Rufspeicher 7 Gerufene MMSI=211467120
+[65]
+1=Legen Sie die Gruppen-MMSI der Gruppe Segelclub Kiel
+2=im Gruppenspeicher ab: 021181230,
+3=Platz G1 (Taste 9, Gruppen-MMSI).
+4=Eine Gruppen-MMSI beginnt immer mit 0.
+Gruppen-MMSI 1=021181230
+[66]
+1=Legen Sie die Gruppen-MMSI der Gruppe Fischereigenossenschaft Büsum
+2=im Gruppenspeicher ab: 021197650,
+3=Platz G2 (Taste 9, Gruppen-MMSI).
+4=Eine Gruppen-MMSI beginnt immer mit 0.
+Gruppen-MMSI 2=021197650
+[67]
+1=Speichern Sie die Telefonnummer der Agentur in Hamburg
+2=im Telefonspeicher auf Platz T02:
+3=00494036090
+4=Einen Namen brauchen Sie nicht einzugeben.
+Telefonspeicher 02=00494036090
+[68]
+1=Speichern Sie die Telefonnummer des Hafenmeisters in Helgoland
+2=im Telefonspeicher auf Platz T04:
+3=00494725815
+4=Einen Namen brauchen Sie nicht einzugeben.
+Telefonspeicher 04=00494725815

@@ -425,6 +425,36 @@ Lösungswege zum DSC-Controller (Tessaro)
 3    "211345670    D"
 1 Mit RST zurück in Bereitschaft.
   INDEX
+  [T55]340280
+1 Gruppen-MMSI im Speicher ablegen
+2 1. Taste 9, dann zweimal NEXT:
+3    "memory: group MMSI"
+2 2. ENT öffnet den Speicher, NEXT zeigt den
+2    ersten Platz:
+3    "group MMSI   mem G0"
+2 3. CLR: die Nummer ist leer
+3    "edit group   mem G0"
+2 4. Die neun Ziffern eintippen. Eine Gruppen-
+2    MMSI beginnt immer mit 0. ENT speichert:
+3    "021123456"
+1 Mit RST zurück in Bereitschaft.
+  INDEX
+  [T56]340320
+1 Telefonnummer im Speicher ablegen
+2 1. Taste 9, dann NEXT:
+3    "memory: phone numbers"
+2 2. ENT öffnet den Speicher, NEXT zeigt den
+2    ersten Platz (T00) mit Name und Nummer.
+2    NEXT blättert weiter.
+2 3. CLR: die Nummer ist leer
+3    "edit phone   mem T00"
+2    Nummer mit Vorwahl eintippen, ENT.
+2 4. Den Namen eingeben (oder gleich ENT):
+3    "enter name   mem T00"
+2    ENT speichert:
+3    "TN#: 0049421123"
+1 Mit RST zurück in Bereitschaft.
+  INDEX
   [T57]330280
 1 Empfangene Notalarme ansehen
 2 1. In Bereitschaft Taste 7 drücken:
