@@ -361,6 +361,29 @@ TEST_F(Distress, ChoiceDialogWhenNoPositionIsStored)
     }
 }
 
+TEST_F(Distress, HandEditedPositionsAreCutToTheDisplay)
+{
+    const std::string longText(200, '9');
+    const char* sequences[] = {"4", "4 CLR 1 2 ENT", "SOS", "SOS ENT ENT", "SOS ENT ENT ENT NEXT NEXT NEXT"};
+    for (const char* sequence : sequences) {
+        begin(Device::D3817);
+        c().WriteI("PositionGPS", "1", longText);
+        c().WriteI("PositionGPS", "2", "99:99X");
+        c().WriteI("Time", "UTC", longText);
+        c().WriteI("Position", "1", "X");
+        std::istringstream in(sequence);
+        for (std::string name; in >> name;) {
+            keys(name);
+            if (name == "SOS")
+                wait(2000);
+            for (int i = 0; i < 2; ++i) {
+                ASSERT_LE(line(i).size(), DisplayModel::kBufferLength) << sequence;
+                ASSERT_LE(remote(i).size(), DisplayModel::kBufferLength) << sequence;
+            }
+        }
+    }
+}
+
 TEST_F(Distress, DatesAreEnglishWhateverTheLocale)
 {
     using namespace std::chrono;
