@@ -505,3 +505,19 @@ Telefonspeicher 02=00494036090
 3=00494725815
 4=Einen Namen brauchen Sie nicht einzugeben.
 Telefonspeicher 04=00494725815
+[69]
+1=Sie beobachten eine Notlage, das Schiff selbst
+2=sendet keinen Alarm: die MV Baltic Star sinkt nach einer Kollision.
+3=Senden Sie für sie einen Notalarm an alle Schiffe
+4=(distress relay all), MMSI 211376250.
+Ruftyp=57
+Schiff in Not=211376250
+Notfallart=sinking
+[70]
+1=Sie beobachten eine Notlage, das Schiff selbst
+2=sendet keinen Alarm: die FK Möwe brennt; die Besatzung hat kein Funkgerät.
+3=Senden Sie für sie einen Notalarm an alle Schiffe
+4=(distress relay all), MMSI 211223340.
+Ruftyp=57
+Schiff in Not=211223340
+Notfallart=fire, explosion

@@ -157,6 +157,26 @@ Lösungswege zum DSC-Controller (Tessaro)
 3    "relay all   211376250"
 1 Danach auf Kanal 16: MAYDAY RELAY ...
   INDEX
+  [T9] 340400
+1 Beobachtete Notlage: Notalarm für ein
+1 anderes Schiff an alle (distress relay)
+2 1. CALL, ENT, dann NEXT, bis steht
+3    "special  call"
+2    und ENT: die zweite Liste beginnt mit
+3    "geographic area call"
+2 2. NEXT, bis "distress relay all" steht,
+2    dann ENT:
+3    "ship in distress"
+2 3. MMSI des Schiffs in Not eintippen (wenn
+2    unbekannt: neun Nullen), ENT:
+3    "select nat of distr"
+2 4. NEXT bis zur Notfallart, z. B. "sinking",
+2    ENT. Position und Zeit prüfen, ENT:
+3    "distress relay ready"
+2 5. CALL sendet an alle Schiffe:
+3    "relay all sinking"
+1 Danach auf Kanal 16: MAYDAY RELAY ...
+  INDEX
   [T10]340320
 1 Einen Gesprächswunsch ablehnen
 1 (eingehender Selektivruf, Routine)
