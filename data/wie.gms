@@ -528,6 +528,20 @@ Lösungswege zum DSC-Controller (Tessaro)
 3    "able to comply"
 1 Dann auf Kanal 6 mit der Station sprechen.
   INDEX
+  [T62]330280
+1 Einen gespeicherten Ruf löschen
+2 1. In Bereitschaft Taste 0 drücken: der
+2    Rufspeicher 0 erscheint, z. B.
+3    "TX0: no saved call"
+2 2. Die Ziffer des Speichers drücken, z. B. 3:
+3    "TX3: 211345670; CH__;S"
+2    (NEXT blättert zum nächsten Speicher.)
+2 3. CLR löscht den angezeigten Ruf, das Gerät
+2    geht zurück in Bereitschaft. Danach
+2    zeigt 0, 3:
+3    "TX3: no saved call"
+1 Mit RST zurück in Bereitschaft.
+  INDEX
   [T63]340280
 1 Einen Ruf vorbereiten und speichern
 2 1. Den Ruf wie gewohnt zusammenstellen,
@@ -553,6 +567,20 @@ Lösungswege zum DSC-Controller (Tessaro)
 3    "sel call routine"
 2    NEXT blättert zum nächsten Speicher.
 2 3. CALL sendet den angezeigten Ruf.
+1 Mit RST zurück in Bereitschaft.
+  INDEX
+  [T65]330280
+1 Die zuletzt gesendeten Rufe ansehen
+2 1. In Bereitschaft NEXT drücken: der
+2    neueste gesendete Ruf (RP0), z. B.
+3    "RP0: 211345670; CH__;S;"
+3    "sel call routine"
+2 2. NEXT zeigt den nächstälteren Ruf (RP1
+2    bis RP4); ein leerer Platz zeigt
+3    "RP1: no sent call"
+2 3. ENT öffnet einen Ruf, NEXT blättert dann
+2    durch seine Angaben, CALL sendet ihn
+2    noch einmal.
 1 Mit RST zurück in Bereitschaft.
   INDEX
   [T67]340380
