@@ -521,3 +521,11 @@ Notfallart=sinking
 Ruftyp=57
 Schiff in Not=211223340
 Notfallart=fire, explosion
+[71]
+1=Legen Sie einen Selektivruf an die MS Friesland
+2=(MMSI 211345670) im Rufspeicher 2 ab und
+3=kopieren Sie ihn danach im Gerät in den
+4=Rufspeicher 6 (Taste 0, Speicher öffnen, Ziffer).
+Rufspeicher 2 Gerufene MMSI=211345670
+Rufspeicher 6 Gerufene MMSI=211345670
+Rufspeicher 6 Ruftyp=3

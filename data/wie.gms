@@ -528,6 +528,23 @@ Lösungswege zum DSC-Controller (Tessaro)
 3    "able to comply"
 1 Dann auf Kanal 6 mit der Station sprechen.
   INDEX
+  [T61]340340
+1 Einen gespeicherten Ruf ansehen und
+1 unter einer anderen Nummer ablegen
+2 1. Taste 0, dann die Ziffer des Speichers,
+2    z. B. 3:
+3    "TX3: 211345670; CH__;S"
+2 2. ENT öffnet den Ruf:
+3    "stored call  send: CALL"
+3    "view: NEXT  store: 0-9"
+2 3. NEXT blättert durch die Angaben, z. B.
+3    "radio station MMSI #"
+2    ENT führt zurück.
+2 4. Eine Ziffer legt den Ruf unter dieser
+2    Nummer ab, z. B. 5:
+3    "memory number: 5"
+1 CALL hätte den Ruf stattdessen gesendet.
+  INDEX
   [T62]330280
 1 Einen gespeicherten Ruf löschen
 2 1. In Bereitschaft Taste 0 drücken: der
