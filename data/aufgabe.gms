@@ -529,3 +529,17 @@ Notfallart=fire, explosion
 Rufspeicher 2 Gerufene MMSI=211345670
 Rufspeicher 6 Gerufene MMSI=211345670
 Rufspeicher 6 Ruftyp=3
+[72]
+1=Rufen Sie alle Boote der Gruppe Segelclub Kiel
+2=mit einem Gruppenruf (group call).
+3=Gruppen-MMSI: 021181230.
+4=Priorität routine, wie vom Gerät vorgegeben.
+Ruftyp=51
+Gerufene MMSI=021181230
+[73]
+1=Rufen Sie alle Boote der Gruppe Fischereigenossenschaft Büsum
+2=mit einem Gruppenruf (group call).
+3=Gruppen-MMSI: 021197650.
+4=Priorität routine, wie vom Gerät vorgegeben.
+Ruftyp=51
+Gerufene MMSI=021197650

@@ -600,6 +600,24 @@ Lösungswege zum DSC-Controller (Tessaro)
 2    noch einmal.
 1 Mit RST zurück in Bereitschaft.
   INDEX
+  [T66]340360
+1 Gruppenruf (group call)
+2 1. CALL, ENT, dann NEXT, bis steht
+3    "special  call"
+2    und ENT: die zweite Liste beginnt mit
+3    "geographic area call"
+2 2. NEXT, bis "group call" steht, ENT:
+3    "group MMSI #"
+2 3. Die neun Ziffern der Gruppen-MMSI
+2    eintippen (sie beginnt mit 0), ENT.
+2 4. Noch einmal ENT:
+3    "call ready to send"
+2    NEXT blättert durch Priorität und Kanal.
+2 5. CALL sendet an alle Stationen der
+2    Gruppe:
+3    "group     routine"
+1 Danach auf dem Arbeitskanal sprechen.
+  INDEX
   [T67]340380
 1 Gebietsruf (geographic area call)
 2 1. CALL, ENT, dann NEXT, bis steht
