@@ -52,9 +52,10 @@ void sosKey(Controller& c)
     s.StepCode = 1;
     if (!s.ControlsRadio)
         c.LoadMemo("[SOS2]");
-    // On a 3817 R this switches to channel 70 and sends at once, as Ent would.
-    BeepON(c);
+    // Logged before the alarm: on a 3817 R the alarm sends at once, as Ent would, and that
+    // sending completes this same entry of the sent-call list.
     LogSentCall(c, 6);
+    BeepON(c);
     c.setKeyEnabled(Key::Call, false);
     c.setKeyEnabled(Key::Ent, true);
     s.DistressBrowsing = false;
@@ -137,7 +138,7 @@ void transmit(Controller& c)
         c.LoadMemo("[SOS3]");
         BeepOFF(c);
         c.timers.start(TimerId::Transmission);
-        LogSentCall(c, 6);
+        LogSentCall(c, 6, SentCallLogging::SameTransmission);
         c.startAnimation();
         c.timers.start(TimerId::Reception);
         return;

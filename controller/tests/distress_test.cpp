@@ -87,6 +87,8 @@ TEST_F(Distress, AlertWithoutDetailsOnBothDevices)
     for (Device device : {Device::D3817, Device::D3817R}) {
         SCOPED_TRACE(device == Device::D3817 ? "3817" : "3817 R");
         begin(device);
+        c().WriteI("CallWas", "Typ0", "earlier");
+        c().WriteI("CallWas", "TC0", "3");
         keys("SOS");
         wait(2000);
         keys("SOS");
@@ -99,6 +101,8 @@ TEST_F(Distress, AlertWithoutDetailsOnBothDevices)
         }
         EXPECT_EQ(screen(), shown("[SOS3]"));
         EXPECT_FALSE(c().timers.isEnabled(TimerId::AlarmBlink));
+        EXPECT_EQ(ini("CallWas", "Typ0") + "," + ini("CallWas", "Typ1"), "distress,earlier")
+            << "one alert, one entry in the sent-call list";
         wait(3000);
         EXPECT_EQ(screen(), shown("[SOS4]"));
         wait(500);
