@@ -17,7 +17,7 @@ TEST(Monkey, RandomEventsKeepTheControllerSane)
     std::filesystem::create_directories(dir);
     std::filesystem::copy_file(TESSARO_SHIPPED_SCREENS, dir / "Option1.txt",
                                std::filesystem::copy_options::overwrite_existing);
-    // The installed settings bring the stored distress alerts that key 7 and the scenarios read.
+    // The shipped settings, so that stored memories and alerts are read and rewritten too.
     std::filesystem::copy_file(TESSARO_SHIPPED_SETTINGS, dir / "cdu.ini",
                                std::filesystem::copy_options::overwrite_existing);
 
@@ -28,9 +28,20 @@ TEST(Monkey, RandomEventsKeepTheControllerSane)
     Controller& c = sim.controller();
     for (int event = 0; event < 100000; ++event) {
         const int kind = static_cast<int>(rng() % 100);
-        if (kind < 70)
+        if (kind < 55)
             c.pressKey(static_cast<Key>(rng() % kKeyCount));
-        else if (kind < 73)
+        else if (kind < 69) {
+            // Call, Ent and Next more often, so the composer's menus are reached deep down.
+            static constexpr Key kMenuKeys[] = {Key::Call, Key::Ent, Key::Next, Key::Ent, Key::Next};
+            c.pressKey(kMenuKeys[rng() % std::size(kMenuKeys)]);
+        } else if (kind < 70) {
+            // The guide menus that start routine calls are there only while the power is on.
+            static constexpr void (*kScenarios[])(Controller&) = {
+                StartRefusalScenario, StartAcceptNoChannelScenario, StartAcceptChannelScenario};
+            const auto scenario = kScenarios[rng() % std::size(kScenarios)];
+            if (c.panel.powerOn)
+                c.runMenuEntry(scenario);
+        } else if (kind < 73)
             c.setPower(kind != 70); // off a third as often as on, so the keypad is mostly live
         else if (kind < 80) {
             switch (rng() % 4) {
@@ -39,8 +50,13 @@ TEST(Monkey, RandomEventsKeepTheControllerSane)
             case 2: c.channel16(); break;
             default: c.channel70(); break;
             }
-        } else if (kind < 82)
-            c.acknowledgeRemote();
+        } else if (kind < 82) {
+            // An open choice dialog holds every key until it is answered.
+            if (c.panel.openChoice != ChoiceDialog::None)
+                c.choose(1 + static_cast<int>(rng() % 2));
+            else
+                c.acknowledgeRemote();
+        }
         else
             sim.wait(static_cast<int>(rng() % 7000));
         for (const TwoLineDisplay* d : {&c.display.MainDisplay, &c.display.RemoteDisplay})
