@@ -264,3 +264,16 @@ TEST_F(CallMenu, ADigitOnTheReviewedAllShipsCallKeepsItForMemoryZero)
     EXPECT_EQ(ini("Safety10", "CH"), "CH 06");
     EXPECT_TRUE(c().state.modes.LogMode);
 }
+
+TEST_F(CallMenu, BothMenuStylesComposeAndSendAlike)
+{
+    for (bool radio : {true, false}) {
+        start(radio, "", true);
+        keys(std::string(kAllShipsTo06) + " CALL" + (radio ? "" : " ENT"));
+        EXPECT_EQ(screen(), "     transmitting|   all ships safety") << "3817 R " << radio;
+        keys(std::string("RST ") + kSelectiveTo211222330 + " CALL" + (radio ? "" : " ENT"));
+        EXPECT_EQ(screen(), "     transmitting|    selcall  routine") << "3817 R " << radio;
+        EXPECT_EQ(ini(kSentCalls, "Typ1"), "all ships call");
+        sim.reset();
+    }
+}

@@ -40,11 +40,13 @@ protected:
         std::filesystem::remove_all(dir);
     }
 
-    /// Starts in standby; `device3817R` selects the device that switches the radio itself.
-    Simulator& start(bool device3817R = true, const std::string& extraIni = "")
+    /// Starts in standby; `device3817R` selects the device that switches the radio itself,
+    /// `oldMenuStyle` the other menu style.
+    Simulator& start(bool device3817R = true, const std::string& extraIni = "", bool oldMenuStyle = false)
     {
         std::ofstream(dir / "cdu.ini", std::ios::binary)
-            << "[Konfig]\r\nTYP=" << (device3817R ? "0" : "1") << "\r\nB=0\r\nSD=1\r\nTBeep=1\r\n" << extraIni;
+            << "[Konfig]\r\nTYP=" << (device3817R ? "0" : "1") << "\r\nB=" << (oldMenuStyle ? "1" : "0")
+            << "\r\nSD=1\r\nTBeep=1\r\n" << extraIni;
         sim = std::make_unique<Simulator>(dir, dir / "cdu.ini", at(10, 0, 0));
         sim->start();
         return *sim;

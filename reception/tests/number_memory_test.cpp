@@ -61,3 +61,22 @@ TEST_F(NumberMemory, AnMmsiIsEditedStoredAndNamed)
     EXPECT_TRUE(c().state.modes.MemoryModeB);
     EXPECT_EQ(line(1), "*****2113    N2 W");
 }
+
+TEST_F(NumberMemory, HandEditedOversizedOrMalformedValuesAreShownCut)
+{
+    const std::string huge(300, '7');
+    start(true, "[MSIMEM]\r\nMEM1=" + huge + "\r\nMSI1=21x" + huge + "\r\nNMSI1=" + huge + "\r\nGMSI1=" + huge
+                    + "\r\n[TMEM]\r\nNMSIT1=" + huge + "\r\nMSIT1=" + huge + "\r\n[ownMSI]\r\nMSI=" + huge + "\r\n");
+    for (const std::string& path : {std::string("9 ENT NEXT"), std::string("RST 9 NEXT ENT NEXT"),
+                                    std::string("RST 9 NEXT NEXT ENT NEXT"), std::string("RST 8")}) {
+        keys(path);
+        EXPECT_LE(line(0).size(), DisplayModel::kBufferLength) << path;
+        EXPECT_LE(line(1).size(), DisplayModel::kBufferLength) << path;
+        EXPECT_LE(c().display.LineBuffer2.size(), DisplayModel::kBufferLength) << path;
+    }
+    keys("RST 9 ENT NEXT");
+    EXPECT_EQ(line(1).substr(0, 5), "21x77");
+    // Editing the place replaces the malformed number with what is typed.
+    keys("CLR 2 1 1 4 5 7 3 2 0 ENT ENT");
+    EXPECT_EQ(ini("MSIMEM", "MSI1"), "211457320");
+}
