@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 namespace tessaro::testing {
 
 inline WallTime at(int year, unsigned month, unsigned day, int h, int m, int s)
@@ -25,7 +27,7 @@ protected:
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir = std::filesystem::temp_directory_path()
-              / (std::string("tessaro-calls-") + info->test_suite_name() + "-" + info->name());
+              / ("tessaro-calls-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         std::filesystem::copy_file(TESSARO_SHIPPED_SCREENS, dir / "Option1.txt");

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace tessaro::testing {
 
 inline WallTime at(int h, int m, int s)
@@ -29,7 +31,7 @@ protected:
         for (char& ch : name)
             if (ch == '/')
                 ch = '-';
-        dir = std::filesystem::temp_directory_path() / ("tessaro-calls-" + name);
+        dir = std::filesystem::temp_directory_path() / ("tessaro-calls-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         std::filesystem::copy_file(TESSARO_SHIPPED_SCREENS, dir / "Option1.txt");

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <unistd.h>
+
 using namespace tessaro;
 
 namespace {
@@ -22,7 +24,7 @@ protected:
     void SetUp() override
     {
         dir = std::filesystem::temp_directory_path()
-              / ("tessaro-flow-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-"
+              / ("tessaro-flow-" + std::to_string(::getpid()) + "-"
                  + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);

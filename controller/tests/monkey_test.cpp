@@ -7,13 +7,15 @@
 
 #include <random>
 
+#include <unistd.h>
+
 using namespace tessaro;
 
 TEST(Monkey, RandomEventsKeepTheControllerSane)
 {
     const auto shm = std::filesystem::path("/dev/shm");
     const auto base = std::filesystem::exists(shm) ? shm : std::filesystem::temp_directory_path();
-    const auto dir = base / ("tessaro-monkey-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const auto dir = base / ("tessaro-monkey-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::filesystem::copy_file(TESSARO_SHIPPED_SCREENS, dir / "Option1.txt",
                                std::filesystem::copy_options::overwrite_existing);
