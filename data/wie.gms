@@ -528,6 +528,23 @@ Lösungswege zum DSC-Controller (Tessaro)
 3    "able to comply"
 1 Dann auf Kanal 6 mit der Station sprechen.
   INDEX
+  [T60]340340
+1 Empfangene Funkrufe
+2 Ein eingehender Ruf meldet sich mit Alarm;
+2 das Display zeigt Absender, Kanal und Art:
+3    "R00: 211222330; CH72; S"
+3    "selcall      routine"
+2 R00 ist der neueste Ruf, dann kommen MMSI
+2 der rufenden Station und der vorgeschlagene
+2 Arbeitskanal (CH__: kein Kanal genannt).
+2 1. CALL öffnet die Antwort:
+3    "reply to selcall"
+3    "able: 0    unable: 1"
+2 2. 0 bestätigt, 1 lehnt ab (siehe die
+2    Lösungen zum Gesprächswunsch).
+1 Empfangene Notalarme bleiben gespeichert:
+1 Taste 7 zeigt ihre Liste.
+  INDEX
   [T61]340340
 1 Einen gespeicherten Ruf ansehen und
 1 unter einer anderen Nummer ablegen

@@ -130,24 +130,20 @@ std::filesystem::path guideScript(int n)
     return kData / "guides" / ("T" + std::to_string(n) + ".sim");
 }
 
-TEST(ShippedGuides, EveryGuideInTheFileIsWholeAndNamedByAMenu)
+TEST(ShippedGuides, EveryGuideTheMenusNameIsInTheFileAndWhole)
 {
     const std::string text = readText(kData / "wie.gms");
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1) << "wie.gms has CR LF line ends";
     const auto menus = menuGuides();
-    int shipped = 0;
     for (int n : menus) {
         const Guide guide = parseGuide(text, n);
-        if (!guide.found)
-            continue;
-        ++shipped;
+        ASSERT_TRUE(guide.found) << "guide " << n << " is missing";
         EXPECT_TRUE(guide.problems.empty()) << "guide " << n << ": " << guide.problems.front();
         EXPECT_GT(guide.width, 0) << "guide " << n;
         EXPECT_GE(guide.lines.size(), 3u) << "guide " << n;
         EXPECT_TRUE(std::filesystem::exists(guideScript(n))) << guideScript(n);
     }
-    EXPECT_GT(shipped, 0);
 }
 
 TEST(ShippedGuides, EachScriptShowsTheDisplayLinesItsGuideQuotes)
@@ -156,8 +152,6 @@ TEST(ShippedGuides, EachScriptShowsTheDisplayLinesItsGuideQuotes)
     for (const GuideMenuEntry& entry : guideMenuEntries()) {
         for (int n : {entry.guide, entry.oldMenuGuide}) {
             const Guide guide = parseGuide(text, n);
-            if (!guide.found)
-                continue;
             SCOPED_TRACE("guide " + std::to_string(n));
             const std::string script = readText(guideScript(n));
             std::string body = script;
