@@ -167,6 +167,7 @@ void storeNumber(Controller& c, Memory memory)
             s.modes.MemoryModeE = false;
             s.StepCode = 201;
             c.setDigitKeysEnabled(false);
+            GroupAreaKeys(c);
             return;
         }
         std::string number = rightAligned(removeChar(columns(shown, 4, 12), '_'), 9, '*');
