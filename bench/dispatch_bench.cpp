@@ -51,7 +51,7 @@ std::unique_ptr<Simulator> startedSimulator()
 // What a composed call leaves behind for the reset to clear: one event.
 void dirtyWorkingValues(Controller& c)
 {
-    c.menuCommand([](Controller& ctl) {
+    c.runMenuEntry([](Controller& ctl) {
         ctl.WriteI("Notfall", "TYP", "fire, explosion");
         ctl.WriteI("WorkCH", "CH", "72");
         ctl.WriteI("CHAbeComp", "KK", "72");
@@ -66,7 +66,7 @@ void dirtyWorkingValues(Controller& c)
 // A sixth call logged into a full sent-call list: slots 3..0 move to 4..1, the call goes to slot 0.
 void logSixthCall(Controller& c, int n)
 {
-    c.menuCommand([n](Controller& ctl) {
+    c.runMenuEntry([n](Controller& ctl) {
         static const char* const fields[] = {"MO", "MU", "Typ", "Tel", "MSI", "CH", "Pos", "Prio", "ToD", "TC"};
         for (int slot = 4; slot >= 1; --slot)
             for (const char* f : fields) {

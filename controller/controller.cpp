@@ -245,11 +245,6 @@ void Controller::returnFromOtherWindow()
     });
 }
 
-void Controller::menuCommand(const std::function<void(Controller&)>& command)
-{
-    guarded([this, &command] { command(*this); });
-}
-
 void Controller::reset()
 {
     guarded([this] { Reset(*this); });
@@ -286,10 +281,10 @@ bool Controller::choose(int button)
     return true;
 }
 
-void Controller::runMenuEntry(void (*entry)(Controller&))
+void Controller::runMenuEntry(const std::function<void(Controller&)>& entry)
 {
     if (panel.openChoice == ChoiceDialog::None)
-        guarded([this, entry] { entry(*this); });
+        guarded([this, &entry] { entry(*this); });
 }
 
 void Controller::openGuide(int number)

@@ -45,8 +45,10 @@ public:
     /// Answers the open choice dialog with its button `button` (1-based, in the dialog's
     /// order) and OK. False when no choice is open or there is no such button.
     bool choose(int button);
-    /// Runs a menu entry of the solution guides (a scenario starter) as one event.
-    void runMenuEntry(void (*entry)(Controller&));
+    /// Runs a menu entry of the window (a scenario starter, a guide's preparation) as one
+    /// event: its settings writes are saved together and a failure is reported like a key's.
+    /// Ignored while the choice dialog is open, as the window's menus are then.
+    void runMenuEntry(const std::function<void(Controller&)>& entry);
     /// Asks the window to open solution guide `number`.
     void openGuide(int number);
     void timerTick(TimerId id);
@@ -55,9 +57,6 @@ public:
     void leaveForOtherWindow();
     /// Back from the question module or the vocabulary trainer.
     void returnFromOtherWindow();
-    /// A command of the window's menus (a scenario, a guide's preparation) run as one event:
-    /// its settings writes are saved together and a failure is reported like a key's.
-    void menuCommand(const std::function<void(Controller&)>& command);
     /// RST pressed by the program itself (before the configuration dialog, for example).
     void reset();
     /// Re-reads device type, menu style, sound output and key beep from "Konfig".

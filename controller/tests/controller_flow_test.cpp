@@ -381,11 +381,11 @@ TEST_F(ControllerFlow, DeviceLabelFollowsTheDeviceType)
     EXPECT_FALSE(c().state.ControlsRadio);
 }
 
-TEST_F(ControllerFlow, AMenuCommandIsOneEventOfTheSettingsFile)
+TEST_F(ControllerFlow, AMenuEntryIsOneEventOfTheSettingsFile)
 {
     start();
     const std::string before = iniText();
-    c().menuCommand([&](Controller& ctl) {
+    c().runMenuEntry([&](Controller& ctl) {
         ctl.WriteI("Safety", "typ", "all ships call");
         ctl.WriteI("Safety", "prio", "safety");
         EXPECT_EQ(ctl.ReadI("Safety", "typ"), "all ships call");
@@ -394,7 +394,7 @@ TEST_F(ControllerFlow, AMenuCommandIsOneEventOfTheSettingsFile)
     EXPECT_NE(iniText().find("typ=all ships call\r\nprio=safety\r\n"), std::string::npos);
 
     // A command that fails part-way keeps what it did, like a key press, and says why.
-    c().menuCommand([](Controller& ctl) {
+    c().runMenuEntry([](Controller& ctl) {
         ctl.WriteI("Safety", "CH", "CH 72");
         ctl.LoadMemo("[NO-SUCH-SCREEN]");
         throw std::runtime_error("Abbruch");
