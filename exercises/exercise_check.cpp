@@ -1,6 +1,7 @@
 #include "exercise_check.h"
 
 #include "common/cp1252.h"
+#include "common/json.h"
 #include "common/text.h"
 #include "controller/controller.h"
 #include "controller/ini_document.h"
@@ -157,24 +158,6 @@ std::string typeName(std::string_view code)
     return std::string(code);
 }
 
-void appendJsonString(std::string& out, std::string_view utf8)
-{
-    out += '"';
-    for (char ch : utf8) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (ch == '"' || ch == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (b < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", b);
-            out += buf;
-        } else {
-            out += ch;
-        }
-    }
-    out += '"';
-}
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "simulator.h"
 
 #include "common/cp1252.h"
+#include "common/json.h"
 #include "exercises/exercise_check.h"
 #include "reception/scenarios.h"
 
@@ -37,23 +38,9 @@ bool parseInt(std::string_view text, std::int64_t& value)
     return ec == std::errc() && end == text.data() + text.size();
 }
 
-void appendJsonString(std::string& out, const std::string& cp1252)
+void appendCp1252String(std::string& out, const std::string& cp1252)
 {
-    out += '"';
-    for (char ch : cp1252ToUtf8(cp1252)) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (ch == '"' || ch == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (b < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", b);
-            out += buf;
-        } else {
-            out += ch;
-        }
-    }
-    out += '"';
+    appendJsonString(out, cp1252ToUtf8(cp1252));
 }
 
 void appendList(std::string& out, const std::vector<std::string>& items)
@@ -62,7 +49,7 @@ void appendList(std::string& out, const std::vector<std::string>& items)
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i)
             out += ',';
-        appendJsonString(out, items[i]);
+        appendCp1252String(out, items[i]);
     }
     out += ']';
 }
@@ -252,7 +239,7 @@ std::string Simulator::showJson()
     out += ",\"remote\":";
     appendLines(out, c.display.RemoteDisplay);
     out += ",\"channel\":";
-    appendJsonString(out, c.display.ChannelText());
+    appendCp1252String(out, c.display.ChannelText());
     out += ",\"led\":";
     out += c.panel.alarmLed ? "true" : "false";
     out += ",\"remoteLed\":";
