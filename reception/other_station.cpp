@@ -47,11 +47,15 @@ std::string withFallback(const std::string& value, std::string_view prefix, std:
 // The relay or other transmission that ended with the transmit timer (kinds 3 and 4).
 void showTransmission(Controller& c)
 {
-    const std::string lastRead = c.settings.readResult();
+    // The priority the call went out with: with none chosen an all ships call is sent as
+    // safety, and the other station must show the same.
+    std::string prio = c.ReadI("Safety", "prio", " ");
+    if (prio.empty())
+        prio = "safety";
     std::string channel = c.ReadI("Safety", "CH", " ");
     if (channel.empty())
         channel = "CH16";
-    std::string lower = "      all ships " + lastRead;
+    std::string lower = "      all ships " + prio;
     const std::string code = c.ReadI("PROT", "TC", " ");
     const std::string nature = trim(c.ReadI("Notfall", "TYP", " "));
     if (code == "57")

@@ -85,6 +85,7 @@ TEST_P(CallMenuBothDevices, AnAllShipsCallIsSentLoggedAndSeenByTheOtherStation)
 
     sim->wait(radio ? 1500 : 1000);
     EXPECT_EQ(remote(0), " R00:211271430;CH 06; S");
+    EXPECT_EQ(remote(1), "      all ships safety");  // the priority it was sent with
     if (radio) {
         EXPECT_EQ(line(0), "     DSC on watch");
         EXPECT_EQ(c().display.ChannelText(), "16");
