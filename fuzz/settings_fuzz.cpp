@@ -72,12 +72,21 @@ bool writable(std::string_view section, std::string_view key)
     return IniDocument::validSectionName(trim(section)) && IniDocument::validKeyName(trim(key));
 }
 
+// A value reads back without the blanks around it; other control characters stay.
+std::string withoutBlanks(std::string_view value)
+{
+    const std::size_t b = value.find_first_not_of(' ');
+    if (b == std::string_view::npos)
+        return {};
+    return std::string(value.substr(b, value.find_last_not_of(' ') - b + 1));
+}
+
 std::string expectedRead(std::string value)
 {
     if (!value.empty() && value.front() == ' ')
         value = cut(trimLeft(value), SettingsStore::kMaxWrite);
     value = value.substr(0, value.find_first_of("\r\n"));
-    return cut(trim(value), SettingsStore::kMaxRead);
+    return cut(withoutBlanks(value), SettingsStore::kMaxRead);
 }
 
 std::filesystem::path scratchFile()
@@ -118,7 +127,7 @@ void checkDocument(FuzzedDataProvider& in, const std::string& text)
         }
         std::string_view got;
         CHECK(doc.lookup(section, key, got));
-        const std::string expect = trim(value.substr(0, value.find_first_of("\r\n")));
+        const std::string expect = withoutBlanks(value.substr(0, value.find_first_of("\r\n")));
         CHECK(got == expect);
         CHECK(keepsOtherLines(before, lines(after)));
         const IniDocument reread(after);
