@@ -281,28 +281,35 @@ void PositionQueryBlock(Controller& c)
         c.LoadMemo("[SOS7]");
         s.EditStep = 1;
     } else if (s.KeyCode == KeyCodes::Ent) {
-        RecordProtocol(c, 8);
-        if (s.OldMenuStyle) {
-            c.LoadMemo("[SOS10]");
-            c.setKeyEnabled(Key::Call, true);
-        } else {
-            c.LoadMemo("[SOSXX100]");
-            s.DistressArmed = true;
-            c.setKeyEnabled(Key::Sos, true);
-        }
-        s.DistressSent = true;
         m.PositionQueryMode = false;
-        m.DistressMode = true;
-        m.NatureMode = false;
-        m.PositionEditMode = false;
-        m.TimeEditMode = false;
-        m.PositionShowMode = false;
+        ShowAlertReady(c);
         if (s.OldMenuStyle)
             c.setKeyEnabled(Key::Sos, false);
-        s.DistressReady = true;
-        c.setKeyEnabled(Key::Ent, false);
-        c.setDigitKeysEnabled(true);
     }
+}
+
+void ShowAlertReady(Controller& c)
+{
+    ControllerState& s = c.state;
+    ModeFlags& m = s.modes;
+    RecordProtocol(c, 8);
+    if (s.OldMenuStyle) {
+        c.LoadMemo("[SOS10]");
+        c.setKeyEnabled(Key::Call, true);
+    } else {
+        c.LoadMemo("[SOSXX100]");
+        s.DistressArmed = true;
+        c.setKeyEnabled(Key::Sos, true);
+    }
+    s.DistressSent = true;
+    m.DistressMode = true;
+    m.NatureMode = false;
+    m.PositionEditMode = false;
+    m.TimeEditMode = false;
+    m.PositionShowMode = false;
+    s.DistressReady = true;
+    c.setKeyEnabled(Key::Ent, false);
+    c.setDigitKeysEnabled(true);
 }
 
 void ArmingTick(Controller& c)

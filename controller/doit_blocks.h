@@ -15,6 +15,9 @@ bool PositionEditBlock(Controller& c);
 bool TimeEditBlock(Controller& c);
 bool PositionShowBlock(Controller& c);
 void PosTimeBlock(Controller& c);
+/// The alert's data are confirmed: records the position, shows the ready-to-send screen of
+/// the menu style and leaves only the distress alert's own mode on.
+void ShowAlertReady(Controller& c);
 
 inline constexpr std::string_view kConfirmLine = "edit: CLR  accept: ENT";
 

@@ -275,25 +275,8 @@ bool PositionShowBlock(Controller& c)
             c.setKeyEnabled(Key::Call, true);
             c.setDigitKeysEnabled(true);
         } else {
-            RecordProtocol(c, 8);
-            if (s.OldMenuStyle) {
-                c.LoadMemo("[SOS10]");
-                c.setKeyEnabled(Key::Call, true);
-            } else {
-                c.LoadMemo("[SOSXX100]");
-                s.DistressArmed = true;
-                c.setKeyEnabled(Key::Sos, true);
-            }
-            s.DistressSent = true;
             s.TimeDoneMarker = 0;
-            m.DistressMode = true;
-            m.NatureMode = false;
-            m.PositionEditMode = false;
-            m.TimeEditMode = false;
-            m.PositionShowMode = false;
-            s.DistressReady = true;
-            c.setKeyEnabled(Key::Ent, false);
-            c.setDigitKeysEnabled(true);
+            ShowAlertReady(c);
         }
     }
     s.KeyCode = 0;

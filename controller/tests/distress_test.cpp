@@ -251,10 +251,12 @@ TEST_F(Distress, PositionEntryRefusesDigitsOutOfRange)
         keys("4 CLR");
         EXPECT_EQ(screen(), shown("[SOS7]"));
         keys(cs.digits);
-        if (cs.lat)
+        if (cs.lat) {
             EXPECT_EQ(line(0), cs.lat) << cs.digits;
-        if (cs.lon)
+        }
+        if (cs.lon) {
             EXPECT_EQ(line(1), cs.lon) << cs.digits;
+        }
     }
 }
 
