@@ -29,13 +29,6 @@ std::string priorityOr(Controller& c, std::string_view fallback)
     return prio.empty() ? std::string(fallback) : prio;
 }
 
-std::string centredOnPage(std::string_view text)
-{
-    constexpr std::size_t kPageWidth = 22;
-    const std::size_t blanks = text.size() <= kPageWidth ? (kPageWidth - text.size()) / 2 + 1 : 1;
-    return cut(std::string(blanks, ' ') + std::string(text), DisplayModel::kBufferLength);
-}
-
 void setEntryColumn(Controller& c, int column, char value)
 {
     std::string& buffer = c.display.LineBuffer2;

@@ -23,10 +23,6 @@ void showLine(Controller& c, int line, std::string_view text);
 /// "Safety"/"prio", or `fallback` when none is stored.
 std::string priorityOr(Controller& c, std::string_view fallback);
 
-/// A text centred on the 22 columns of a review page: (22 - length) / 2 + 1 blanks before
-/// it; a longer text gets one blank, so a hand-edited value is cut rather than pushed out.
-std::string centredOnPage(std::string_view text);
-
 /// Writes column `column` (1-based) of the edited line 1 and shows it; a column outside the
 /// line changes nothing.
 void setEntryColumn(Controller& c, int column, char value);

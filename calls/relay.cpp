@@ -96,10 +96,8 @@ void reviewPage(Controller& c)
         show(c, 1, "    " + c.ReadI("TMPNotSave", "SMSI"));
         break;
     case 2: {
-        const std::string nature = c.ReadI("Notfall", "TYP");
-        const std::size_t blanks = nature.size() < 23 ? (23 - nature.size()) / 2 + 1 : 1;
         show(c, 0, "   nature of distress");
-        show(c, 1, std::string(blanks, ' ') + nature);
+        show(c, 1, centredOnDisplay(c.ReadI("Notfall", "TYP"), 23));
         break;
     }
     case 3:

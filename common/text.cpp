@@ -42,6 +42,12 @@ std::string removeChar(std::string_view text, char c)
     return out;
 }
 
+std::string centredOnDisplay(std::string_view text, std::size_t width)
+{
+    const std::size_t blanks = text.size() < width ? (width - text.size()) / 2 + 1 : 1;
+    return std::string(blanks, ' ') + std::string(text);
+}
+
 std::string fitField(std::string_view text, std::size_t width, Align align)
 {
     if (text.size() >= width)

@@ -18,6 +18,11 @@ enum class Align { Left, Centre, Right };
 /// Places text in a field of exactly `width` characters, cutting it when it is longer.
 std::string fitField(std::string_view text, std::size_t width, Align align);
 
+/// A text centred the way the controller's pages centre a value under their heading:
+/// (width - length) / 2 + 1 blanks before it, and one blank when it fills the width or is
+/// longer, so an overlong stored value is cut at the end of the line rather than pushed off it.
+std::string centredOnDisplay(std::string_view text, std::size_t width);
+
 /// Cuts text to at most `maxLength` characters (the fixed string lengths of the device).
 std::string cut(std::string_view text, std::size_t maxLength);
 

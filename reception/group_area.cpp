@@ -86,7 +86,7 @@ void reviewPage(Controller& c)
         s.AuxState = kPriorityPage;
         const std::string prio = priorityOr(c, "routine");
         showLine(c, 0, "        priority");
-        showLine(c, 1, centredOnPage(prio));
+        showLine(c, 1, centredOnDisplay(prio, 22));
         c.setKeyEnabled(Key::Clr, true);
         if (area)
             s.PageState = kAreaPriorityPage;

@@ -40,13 +40,6 @@ std::string listText(Controller& c, std::string_view key)
     return c.ReadI("SimNot", std::string(key) + std::to_string(n));
 }
 
-// Leading blanks that centre a text of `length` characters on the 23 columns the alert
-// texts use; a text of 23 or more gets one blank, so a long stored text still shows.
-std::string centreBlanks(std::size_t length)
-{
-    return std::string(length < 23 ? (23 - length) / 2 + 1 : 1, ' ');
-}
-
 void showDetailPage(Controller& c, int page)
 {
     switch (page) {
@@ -61,7 +54,7 @@ void showDetailPage(Controller& c, int page)
     case 3: {
         const std::string nature = detail(c, "nat");
         show(c, 0, "   nature of distress");
-        show(c, 1, centreBlanks(nature.size()) + nature);
+        show(c, 1, centredOnDisplay(nature, 23));  // the 23 columns of the alert texts
         break;
     }
     case 4: {

@@ -72,7 +72,7 @@ void reviewPage(Controller& c)
     case 3:
         s.DistressBrowsing = true;
         showLine(c, 0, "       dialnumber");
-        showLine(c, 1, centredOnPage(removeChar(c.ReadI("Telefon", "NR"), '_')));
+        showLine(c, 1, centredOnDisplay(removeChar(c.ReadI("Telefon", "NR"), '_'), 22));
         break;
     default:
         if (preparedForMemory(s)) {

@@ -14,6 +14,20 @@ TEST(Text, TrimsEveryCharacterUpToBlank)
     EXPECT_EQ(removeChar("12:34:56", ':'), "123456");
 }
 
+TEST(Text, CentredOnDisplayAsThePagesCentre)
+{
+    struct Case { const char* text; std::size_t width; const char* expected; };
+    const Case cases[] = {
+        {"urgency", 22, "        urgency"},      // (22 - 7) / 2 + 1 = 8 blanks
+        {"sinking", 23, "         sinking"},     // (23 - 7) / 2 + 1 = 9 blanks
+        {"", 22, "            "},
+        {"1234567890123456789012", 22, " 1234567890123456789012"},
+        {"12345678901234567890123456", 22, " 12345678901234567890123456"},  // longer: one blank
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(centredOnDisplay(c.text, c.width), c.expected) << c.text << " width " << c.width;
+}
+
 TEST(Text, FitFieldPadsOrCuts)
 {
     struct Case { const char* text; std::size_t width; Align align; const char* expected; };
