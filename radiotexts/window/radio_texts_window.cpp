@@ -259,6 +259,11 @@ bool RadioTextsWindow::isExamMode() const
     return m_session && m_session->isExamMode();
 }
 
+bool RadioTextsWindow::isTranslationTimeUp() const
+{
+    return m_session && m_session->isTimeUp();
+}
+
 void RadioTextsWindow::chooseText(int index)
 {
     if (index < 0 || index >= static_cast<int>(m_texts.size())) {

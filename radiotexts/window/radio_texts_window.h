@@ -37,6 +37,8 @@ public:
     /// gives a German message in the window and false.
     bool startExam(const QString& textFile);
     bool isExamMode() const;
+    /// The exam mode's 15 minutes for the translation have run out.
+    bool isTranslationTimeUp() const;
 
 Q_SIGNALS:
     /// "Prüfen" of the dictation or the translation, with the checker's result.

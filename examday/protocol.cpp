@@ -1,0 +1,68 @@
+#include "protocol.h"
+
+namespace tessaro::examday {
+
+namespace {
+
+std::string escaped(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string_view stateColour(PartState state)
+{
+    switch (state) {
+    case PartState::Passed: return "#006400";
+    case PartState::Failed:
+    case PartState::Skipped: return "#b00000";
+    default: return "#000000";
+    }
+}
+
+} // namespace
+
+std::string_view rulesNotice()
+{
+    return "Diese Prüfung ist den Regeln der Prüfung zum Short Range Certificate nachgebildet. "
+           "Es entscheiden allein die jeweils gültigen Regeln der prüfenden Stelle.";
+}
+
+std::string protocolHtml(const ExamDay& day, std::string_view when)
+{
+    std::string html = "<html><head><meta charset=\"utf-8\"><title>Prüfungsprotokoll</title></head><body>";
+    html += "<h1>Prüfungsprotokoll</h1>";
+    html += "<p>Prüfungstag vom " + escaped(when) + "<br>Funktext: " + escaped(day.textTitle()) + "</p>";
+    html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">"
+            "<tr><th align=\"left\">Teil</th><th align=\"left\">Ergebnis</th><th align=\"left\">Einzelheiten</th></tr>";
+    for (const Part part : kParts) {
+        const PartResult& result = day.result(part);
+        html += "<tr><td valign=\"top\">" + escaped(partTitle(part)) + "</td><td valign=\"top\"><font color=\""
+              + std::string(stateColour(result.state)) + "\">" + escaped(stateText(result.state)) + "</font></td><td>"
+              + escaped(result.summary);
+        for (const auto& line : result.details)
+            html += "<br>" + escaped(line);
+        html += "</td></tr>";
+    }
+    html += "</table>";
+    const bool finished = day.isFinished();
+    html += "<h2>Gesamtergebnis: ";
+    html += !finished ? "noch nicht abgeschlossen" : day.passed() ? "bestanden" : "nicht bestanden";
+    html += "</h2>";
+    if (finished && !day.passed())
+        html += "<p>Bestanden ist der Prüfungstag, wenn jeder Teil bestanden ist.</p>";
+    html += "<p><i>" + escaped(rulesNotice()) + "</i></p></body></html>";
+    return html;
+}
+
+} // namespace tessaro::examday
