@@ -40,8 +40,7 @@ std::string_view rulesNotice()
 
 std::string protocolHtml(const ExamDay& day, std::string_view when)
 {
-    std::string html = "<html><head><meta charset=\"utf-8\"><title>Prüfungsprotokoll</title></head><body>";
-    html += "<h1>Prüfungsprotokoll</h1>";
+    std::string html = "<h1>Prüfungsprotokoll</h1>";
     html += "<p>Prüfungstag vom " + escaped(when) + "<br>Funktext: " + escaped(day.textTitle()) + "</p>";
     html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">"
             "<tr><th align=\"left\">Teil</th><th align=\"left\">Ergebnis</th><th align=\"left\">Einzelheiten</th></tr>";
@@ -61,7 +60,7 @@ std::string protocolHtml(const ExamDay& day, std::string_view when)
     html += "</h2>";
     if (finished && !day.passed())
         html += "<p>Bestanden ist der Prüfungstag, wenn jeder Teil bestanden ist.</p>";
-    html += "<p><i>" + escaped(rulesNotice()) + "</i></p></body></html>";
+    html += "<p><i>" + escaped(rulesNotice()) + "</i></p>";
     return html;
 }
 

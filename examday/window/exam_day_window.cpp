@@ -246,7 +246,7 @@ void ExamDayWindow::runRadioText()
 {
     if (m_textFile.isEmpty()) {
         QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("Im Ordner „radiotexts“ des Programms ist kein englischer Funktext. "
+                             QStringLiteral("Das Programm hat keinen englischen Funktext gefunden. "
                                             "Diktat und Übersetzung können nicht stattfinden; lassen Sie sie aus."));
         return;
     }
