@@ -51,6 +51,18 @@ protected:
         ASSERT_TRUE(store.record(area::kQuestions, sheet, passed, passed ? std::vector<std::string>{}
                                                                         : std::vector<std::string>{"7 Fragen falsch"}));
     }
+    // The text written down word for word, and its model translation.
+    void dictate(RadioTextsWindow* texts)
+    {
+        child<QPlainTextEdit>(texts, "dictationEdit")->setPlainText(section(QStringLiteral("text:"), QStringLiteral("reference:")));
+        QTest::mouseClick(child<QPushButton>(texts, "checkDictationButton"), Qt::LeftButton);
+    }
+    void translate(RadioTextsWindow* texts)
+    {
+        child<QTabWidget>(texts, "tabs")->setCurrentIndex(1);
+        child<QPlainTextEdit>(texts, "translationEdit")->setPlainText(section(QStringLiteral("reference:"), QStringLiteral("terms:")));
+        QTest::mouseClick(child<QPushButton>(texts, "checkTranslationButton"), Qt::LeftButton);
+    }
     template <typename T> T* child(QWidget* window, const char* name)
     {
         auto* widget = window->findChild<T*>(QLatin1String(name));
@@ -77,14 +89,10 @@ TEST_F(ExamDayWindowTest, ADayRunsThroughEveryPartAndItsProtocolPrintsToPdf)
     ASSERT_NE(texts, nullptr);
     EXPECT_TRUE(texts->isExamMode());
     EXPECT_TRUE(child<QLabel>(&window, "clock")->text().startsWith(QStringLiteral("Zeit für das Diktat: noch 15:00")));
-    child<QPlainTextEdit>(texts, "dictationEdit")->setPlainText(section(QStringLiteral("text:"), QStringLiteral("reference:")));
-    QTest::mouseClick(child<QPushButton>(texts, "checkDictationButton"), Qt::LeftButton);
+    dictate(texts);
     EXPECT_EQ(window.day().result(Part::Dictation).state, PartState::Passed);
     EXPECT_EQ(window.day().result(Part::Translation).state, PartState::Running) << "the translation follows at once";
-
-    child<QTabWidget>(texts, "tabs")->setCurrentIndex(1);
-    child<QPlainTextEdit>(texts, "translationEdit")->setPlainText(section(QStringLiteral("reference:"), QStringLiteral("terms:")));
-    QTest::mouseClick(child<QPushButton>(texts, "checkTranslationButton"), Qt::LeftButton);
+    translate(texts);
     EXPECT_EQ(window.day().result(Part::Translation).state, PartState::Passed)
         << window.day().result(Part::Translation).summary;
 
@@ -129,6 +137,36 @@ TEST_F(ExamDayWindowTest, WithoutEnglishTextTheRadioTextPartsCannotStart)
     ExamDayWindow window(QDir::tempPath() + QStringLiteral("/tessaro-kein-ordner"), progressFile(), 1);
     EXPECT_TRUE(window.textFile().isEmpty());
     EXPECT_EQ(window.day().textTitle(), "");
+}
+
+// With TESSARO_EXAMDAY_SHOT set, saves the window at the end of a day to that file (run under
+// Xvfb on the xcb platform, see CMakeLists.txt).
+TEST_F(ExamDayWindowTest, Screenshot)
+{
+    const QByteArray shot = qgetenv("TESSARO_EXAMDAY_SHOT");
+    if (shot.isEmpty())
+        GTEST_SKIP() << "TESSARO_EXAMDAY_SHOT not set";
+    ExamDayWindow window(folder.path(), progressFile(), 3);
+    QObject::connect(&window, &ExamDayWindow::theoryRequested, [&] { recordSheet("SRC Fragebogen 5", true); });
+    window.resize(1024, 600);
+    window.show();
+    QTest::mouseClick(child<QPushButton>(&window, "start"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(&window, "start"), Qt::LeftButton);
+    dictate(window.radioTextsWindow());
+    translate(window.radioTextsWindow());
+    window.radioTextsWindow()->hide();
+    QTest::mouseClick(child<QPushButton>(&window, "start"), Qt::LeftButton);
+    PracticalExam exam;
+    exam.tasks = {{"slot1", 'b', std::nullopt, "received-mayday-01", ""}, {"slot2", 'a', std::nullopt, "mayday-01", ""},
+                  {"slot3", 'a', std::nullopt, "seelonce-feenee-01", ""}, {"slot4", 'a', 40, "pan-pan-01", ""}};
+    exam.skills = {{"silence", 0, std::nullopt, "seelonce-01", ""}, {"position-time", 0, 12, std::nullopt, ""}};
+    window.practicalFinished(exam,
+                             {{"slot1", {true}}, {"slot2", {false, false}}, {"slot3", {true}}, {"slot4", {true}},
+                              {"silence", {true}}, {"position-time", {false, true}}},
+                             {false, {"Pflichtaufgabe 2: zweimal nicht bestanden"}});
+    ASSERT_TRUE(window.day().isFinished());
+    QTest::qWait(200);
+    ASSERT_TRUE(window.grab().save(QString::fromLocal8Bit(shot)));
 }
 
 } // namespace
