@@ -2,8 +2,10 @@
 
 #include "calls/call_record.h"
 #include "common/text.h"
+#include "controller/controller.h"
 #include "controller/ini_document.h"
 #include "exam/practical_material.h"
+#include "scenarios/scenarios.h"
 
 #include <algorithm>
 
@@ -188,6 +190,19 @@ ItemBaseline takeBaseline(const MemoryReader& memory)
         for (std::string_view field : kCallFields)
             baseline.sentCalls += memory(kSentCalls, callKey(field, slot)) + '\n';
     return baseline;
+}
+
+void preparePracticalItem(Controller& c, const PracticalItem& item, const PracticalMaterial& material)
+{
+    if (!(item.item == "slot1" && item.variant == 'b')) {
+        c.reset();
+        return;
+    }
+    const voice::Card* card = item.voice ? findCard(material, *item.voice) : nullptr;
+    std::string mmsi = card ? card->value("distress-mmsi") : std::string();
+    if (mmsi.empty())
+        mmsi = "211234560";
+    c.runMenuEntry([mmsi](Controller& ctl) { StartExamDistressAlert(ctl, mmsi); });
 }
 
 bool AttemptCheck::passed() const

@@ -50,6 +50,11 @@ struct ItemBaseline {
 
 ItemBaseline takeBaseline(const MemoryReader& memory);
 
+class Controller;
+/// Puts the controller where the item starts: for the received-alert task the alert of the
+/// card's station (no guide opens), otherwise standby.
+void preparePracticalItem(Controller& c, const PracticalItem& item, const PracticalMaterial& material);
+
 /// One part of an attempt: the DSC part, the voice part or what was read off the controller.
 struct PartCheck {
     std::string title;               ///< German: "DSC-Teil", "Sprechfunk", "Abgelesen"

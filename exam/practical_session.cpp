@@ -49,16 +49,28 @@ bool PracticalSession::recordAttempt(const AttemptCheck& check)
     Run& run = m_runs[m_current];
     run.attempts.push_back(check.passed());
     run.last = check;
-    if (state(m_current) != PracticalItemState::Open) {
-        for (std::size_t step = 1; step < m_items.size(); ++step) {
-            const std::size_t next = (m_current + step) % m_items.size();
-            if (canAttempt(next)) {
-                m_current = next;
-                break;
-            }
-        }
-    }
     return true;
+}
+
+const ItemBaseline* PracticalSession::baseline(std::size_t index) const
+{
+    const auto& baseline = m_runs.at(index).baseline;
+    return baseline ? &*baseline : nullptr;
+}
+
+void PracticalSession::setBaseline(std::size_t index, ItemBaseline baseline)
+{
+    m_runs.at(index).baseline = std::move(baseline);
+}
+
+const PracticalAnswer& PracticalSession::answer(std::size_t index) const
+{
+    return m_runs.at(index).answer;
+}
+
+void PracticalSession::setAnswer(std::size_t index, PracticalAnswer answer)
+{
+    m_runs.at(index).answer = std::move(answer);
 }
 
 const AttemptCheck* PracticalSession::lastCheck(std::size_t index) const

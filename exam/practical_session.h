@@ -4,6 +4,7 @@
 #include "exam/practical_result.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,15 @@ public:
     void setCurrent(std::size_t index);
 
     /// Counts `check` as an attempt at the current item. Refused (false, nothing counted) when
-    /// the item takes no attempt or nothing could be checked. When the item is done, the next
-    /// open item becomes current.
+    /// the item takes no attempt or nothing could be checked.
     bool recordAttempt(const AttemptCheck& check);
+    /// The controller as it was when the item was first opened (prepared); nullptr before.
+    const ItemBaseline* baseline(std::size_t index) const;
+    void setBaseline(std::size_t index, ItemBaseline baseline);
+    /// What the trainee has entered for the item so far, kept while other items are shown.
+    const PracticalAnswer& answer(std::size_t index) const;
+    void setAnswer(std::size_t index, PracticalAnswer answer);
+
     /// The check of the item's last attempt, or nullptr before the first.
     const AttemptCheck* lastCheck(std::size_t index) const;
     /// The German lines of the item's last attempt: what was right and wrong.
@@ -59,6 +66,8 @@ private:
     struct Run {
         std::vector<bool> attempts;
         AttemptCheck last;
+        std::optional<ItemBaseline> baseline;
+        PracticalAnswer answer;
     };
 
     PracticalExam m_exam;

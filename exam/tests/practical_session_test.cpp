@@ -70,7 +70,7 @@ TEST(PracticalSession, AttemptsAndVerdictTable)
     }
 }
 
-TEST(PracticalSession, ItemsRunInOrderAndADoneItemHandsOnToTheNextOpenOne)
+TEST(PracticalSession, ItemsRunInOrderAndADoneItemTakesNoMoreAttempts)
 {
     PracticalSession session(exam());
     ASSERT_EQ(session.itemCount(), 7u);
@@ -84,21 +84,22 @@ TEST(PracticalSession, ItemsRunInOrderAndADoneItemHandsOnToTheNextOpenOne)
     EXPECT_EQ(session.state(0), PracticalItemState::Open);
     EXPECT_EQ(session.lastResultLines(0),
               (std::vector<std::string>{"DSC-Teil: nicht bestanden", "  Ruftyp: erwartet 1, gesendet nichts"}));
-    // The second failed attempt locks it and moves on.
+    // The second failed attempt locks it; it stays shown with its result.
     EXPECT_TRUE(session.recordAttempt(outcome(false)));
     EXPECT_EQ(session.state(0), PracticalItemState::Failed);
-    EXPECT_EQ(session.current(), 1u);
-    session.setCurrent(0);
+    EXPECT_EQ(session.current(), 0u);
     EXPECT_FALSE(session.canAttempt(0));
     EXPECT_FALSE(session.recordAttempt(outcome(true)));
     EXPECT_EQ(session.attemptsUsed(0), 2);
 
-    // Done items are skipped, wrapping round to an open one before the current.
+    // A passed item is done at once.
     session.setCurrent(6);
     EXPECT_TRUE(session.recordAttempt(outcome(true)));
-    EXPECT_EQ(session.current(), 1u);
+    EXPECT_EQ(session.state(6), PracticalItemState::Passed);
+    EXPECT_FALSE(session.recordAttempt(outcome(true)));
+    EXPECT_EQ(session.attemptsUsed(6), 1);
     session.setCurrent(99);
-    EXPECT_EQ(session.current(), 1u);
+    EXPECT_EQ(session.current(), 6u);
 }
 
 TEST(PracticalSession, WhatCouldNotBeCheckedAndAnEndedExamTakeNoAttempt)
