@@ -122,7 +122,7 @@ void TForm1::buildToolBar()
         ->setObjectName(QStringLiteral("voiceTrainerAction"));
     m_questionsMenu->addAction(QStringLiteral("&Funktexte"), this, &TForm1::openRadioTexts)
         ->setObjectName(QStringLiteral("radioTextsAction"));
-    m_questionsMenu->addAction(QStringLiteral("Praktische Prü&fung"), this, &TForm1::openRandomPracticalExam)
+    m_questionsMenu->addAction(QStringLiteral("P&raktische Prüfung"), this, &TForm1::openRandomPracticalExam)
         ->setObjectName(QStringLiteral("practicalExamAction"));
     m_questionsMenu->addSeparator();
     m_questionsMenu->addAction(QStringLiteral("Meldungen D<->E (Seefunktexte)"), this, &TForm1::openRadioMessages)

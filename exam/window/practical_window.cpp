@@ -123,7 +123,7 @@ PracticalExamWindow::PracticalExamWindow(Controller& controller, ControllerChang
         m_callType->addItem(fromUtf8(std::string(type.label)), type.code);
     m_message->setObjectName(QStringLiteral("messageEdit"));
     m_message->setTabChangesFocus(true);
-    m_message->setMinimumHeight(m_message->fontMetrics().height() * 4);
+    m_message->setMinimumHeight(m_message->fontMetrics().height() * 3);
     m_result->setObjectName(QStringLiteral("resultList"));
     m_result->setWordWrap(true);
     m_result->setSelectionMode(QAbstractItemView::NoSelection);
@@ -146,7 +146,7 @@ PracticalExamWindow::PracticalExamWindow(Controller& controller, ControllerChang
     layout->addWidget(buddyLabel(QStringLiteral("&Aufgaben:"), m_items, this));
     layout->addWidget(m_items);
     layout->addWidget(buddyLabel(QStringLiteral("Aufgaben&karte:"), m_card, this));
-    layout->addWidget(m_card, 2);
+    layout->addWidget(m_card, 3);
     auto* form = new QFormLayout;
     form->setContentsMargins(0, 0, 0, 0);
     m_mmsiLabel = buddyLabel(QStringLiteral("&MMSI:"), m_mmsi, this);
@@ -159,7 +159,7 @@ PracticalExamWindow::PracticalExamWindow(Controller& controller, ControllerChang
     m_messageLabel = buddyLabel(QStringLiteral("&Funkmeldung, so wie Sie sie sprechen:"), m_message, this);
     layout->addWidget(m_messageLabel);
     layout->addWidget(m_message, 2);
-    layout->addWidget(m_result, 2);
+    layout->addWidget(m_result, 3);
     layout->addWidget(m_verdict);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_check);
@@ -196,7 +196,8 @@ PracticalExamWindow::PracticalExamWindow(Controller& controller, ControllerChang
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 
-    resize(440, 560);
+    // Narrow enough to stand beside the display and the keys on a 1024 x 600 screen.
+    resize(400, 560);
     fillItemList();
     showItem(0);
 }
@@ -207,7 +208,7 @@ void PracticalExamWindow::fillItemList()
     m_items->clear();
     for (std::size_t i = 0; i < m_session.itemCount(); ++i) {
         const PracticalItemState state = m_session.state(i);
-        auto* row = new QListWidgetItem(QStringLiteral("%1 – %2, %3 von %4 Versuchen")
+        auto* row = new QListWidgetItem(QStringLiteral("%1 – %2, %3 von %4")
                                             .arg(headingOf(m_session.item(i)), stateText(state))
                                             .arg(m_session.attemptsUsed(i))
                                             .arg(PracticalSession::kAttempts),

@@ -245,6 +245,15 @@ private Q_SLOTS:
         QVERIFY(!m_window->findChild<QAction*>(QStringLiteral("solutionsAction"))->isEnabled());
     }
 
+    void theMenuEntryOpensAnExamOnTheControllerScreen()
+    {
+        m_window->findChild<QAction*>(QStringLiteral("practicalExamAction"))->trigger();
+        auto* exam = m_window->findChild<PracticalExamWindow*>();
+        QVERIFY(exam && exam->isVisible());
+        QVERIFY(m_window->controllerPage()->isVisible());
+        QCOMPARE(exam->session().exam().tasks.size(), std::size_t{4});
+    }
+
     void screenshot()
     {
         const QByteArray shot = qgetenv("TESSARO_PRACTICAL_SHOT");
@@ -253,6 +262,12 @@ private Q_SLOTS:
         const std::uint32_t seed = seedWithDistressAlert(practicalSource(m_material));
         PracticalExamWindow* exam = m_window->openPracticalExam(seed);
         QVERIFY(QTest::qWaitForWindowExposed(exam));
+        // On a 1024 x 600 screen the exam leaves the display and the keys free.
+        const QRect keys = m_window->controllerPage()->operatingArea();
+        QVERIFY2(!exam->frameGeometry().intersects(keys),
+                 qPrintable(QStringLiteral("exam at x %1 to %2, display and keys at x %3 to %4")
+                                .arg(exam->frameGeometry().left()).arg(exam->frameGeometry().right())
+                                .arg(keys.left()).arg(keys.right())));
         exam->findChild<QListWidget*>(QStringLiteral("itemList"))->setCurrentRow(3);
         child<QPlainTextEdit>(exam, "messageEdit")->setPlainText(QStringLiteral("PAN PAN, all stations, this is ..."));
         click(exam, "checkButton");
