@@ -40,8 +40,8 @@ const std::vector<PracticalItemKind>& practicalSkillKinds()
          "Wechseln Sie nach der Bestätigung auf den Arbeitskanal, den die Küstenfunkstelle zuweist."},
         {"position-time", 0, "Position und Uhrzeit von Hand einstellen", {11, 12, 13, 14, 15, 16}, "", ""},
         {"sent-calls", 0, "Liste der gesendeten Rufe lesen", {}, "",
-         "Öffnen Sie am Controller die Liste der gesendeten Rufe und nennen Sie dem Prüfer Rufart, "
-         "gerufene Funkstelle und Uhrzeit des zuletzt gesendeten Rufs."},
+         "Öffnen Sie am Controller die Liste der gesendeten Rufe und nennen Sie Rufart und gerufene "
+         "Funkstelle (MMSI) des zuletzt gesendeten Rufs."},
         {"polling", 0, "Abfrageruf oder Positionsabfrage", {56, 57, 58}, "", ""},
         {"group-call", 0, "Gruppenruf", {72, 73}, "", ""},
     };

@@ -85,9 +85,15 @@ void showAcknowledgementSending(Controller& c)
     show(c, 1, " distr. ackn. " + msi);
 }
 
+// Entry 0 is the alert a scenario put on the controller.
+std::string scenarioAlertMmsi(Controller& c)
+{
+    return c.ReadI("NotDetail", "msi0", "211234560");
+}
+
 void showAlertHeader(Controller& c)
 {
-    show(c, 0, "D" + c.state.ReceivedIndexText + ": 211234560; CH16; S");
+    show(c, 0, "D" + c.state.ReceivedIndexText + ": " + scenarioAlertMmsi(c) + "; CH16; S");
     show(c, 1, " show: ENT  ackn: CALL");
 }
 
@@ -95,7 +101,7 @@ void entKey(Controller& c)
 {
     ControllerState& s = c.state;
     if (s.AlarmBlinkText) {
-        show(c, 0, "D00: 211234560; CH16; S");
+        show(c, 0, "D00: " + scenarioAlertMmsi(c) + "; CH16; S");
         show(c, 1, " distress undesignate");
     }
     switch (s.StepCode) {
@@ -290,7 +296,7 @@ void ReceivedDistressKeys(Controller& c)
     switch (s.KeyCode) {
     case KeyCodes::Clr:
         BeepOFF(c);
-        show(c, 0, "D00: 211234560; CH16; S");
+        show(c, 0, "D00: " + scenarioAlertMmsi(c) + "; CH16; S");
         show(c, 1, " show: ENT  ackn: CALL");
         c.setKeyEnabled(Key::Ent, true);
         c.setKeyEnabled(Key::Call, true);

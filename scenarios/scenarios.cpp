@@ -4,6 +4,8 @@
 #include "controller/controller.h"
 #include "controller/modules.h"
 
+#include <string>
+
 namespace tessaro {
 
 namespace {
@@ -27,9 +29,8 @@ void startRoutineCall(Controller& c, const char* upper, std::int8_t auxState, in
     c.openGuide(guide);
 }
 
-} // namespace
-
-void StartDistressAlertScenario(Controller& c)
+// A distress alert arrives with alarm and blinking display; entry 0 of the received alerts.
+void receiveDistressAlert(Controller& c, std::string_view mmsi)
 {
     ControllerState& s = c.state;
     Reset(c);
@@ -49,10 +50,24 @@ void StartDistressAlertScenario(Controller& c)
     c.WriteI("SimNot", "time", formatDateTime(now));
     c.WriteI("NotDetail", "tim0", formatDateTime(now));
     c.WriteI("NotDetail", "pos0", "57:35N 007:50E  " + formatTime(now, false));
-    c.display.MainDisplay.setLine(0, "D00: 211234560; CH16; S");
+    c.WriteI("NotDetail", "msi0", mmsi);
+    c.WriteI("NotDetail", "nat0", "undesignated");
+    c.display.MainDisplay.setLine(0, "D00: " + std::string(mmsi) + "; CH16; S");
     c.display.MainDisplay.setLine(1, " distress undesignate");
     s.RelayFromList = 10;
+}
+
+} // namespace
+
+void StartDistressAlertScenario(Controller& c)
+{
+    receiveDistressAlert(c, "211234560");
     c.openGuide(6);
+}
+
+void StartExamDistressAlert(Controller& c, std::string_view mmsi)
+{
+    receiveDistressAlert(c, mmsi);
 }
 
 void StartRelayScenario(Controller& c)

@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 
 namespace tessaro {
 
@@ -9,6 +10,9 @@ class Controller;
 
 /// A distress alert of 211234560 arrives with alarm and blinking display (guide 6).
 void StartDistressAlertScenario(Controller& c);
+/// The same alert from `mmsi`, nature undesignated, without a guide: the practical exam's
+/// received alert, to be read and answered unaided.
+void StartExamDistressAlert(Controller& c, std::string_view mmsi);
 /// A distress alert of 211222330 is shown, ready to be acknowledged or relayed (guide 7).
 void StartRelayScenario(Controller& c);
 /// The trainee observes a distress and alerts all ships: standby only (guide 9).

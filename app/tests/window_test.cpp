@@ -198,7 +198,8 @@ private Q_SLOTS:
         for (QAction* a : menu->actions())
             entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(entries, (QStringList{QStringLiteral("&Prüfungsfragen"), QStringLiteral("-"), QStringLiteral("&Vokabeltrainer"),
-                                       QStringLiteral("&Sprechfunk"), QStringLiteral("&Funktexte"), QStringLiteral("-"),
+                                       QStringLiteral("&Sprechfunk"), QStringLiteral("&Funktexte"),
+                                       QStringLiteral("P&raktische Prüfung"), QStringLiteral("-"),
                                        QStringLiteral("Meldungen D<->E (Seefunktexte)"), QStringLiteral("-"),
                                        QStringLiteral("&Fortschritt")}));
         menu->close();

@@ -14,6 +14,7 @@
 #include "app/window/placement.h"
 #include "app/window/question_module.h"
 #include "app/window/text_windows.h"
+#include "exam/window/practical_window.h"
 #include "exercises/guide_menu.h"
 #include "progress/progress_record.h"
 #include "progress/window/progress_window.h"
@@ -30,6 +31,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QToolBar>
@@ -120,6 +122,8 @@ void TForm1::buildToolBar()
         ->setObjectName(QStringLiteral("voiceTrainerAction"));
     m_questionsMenu->addAction(QStringLiteral("&Funktexte"), this, &TForm1::openRadioTexts)
         ->setObjectName(QStringLiteral("radioTextsAction"));
+    m_questionsMenu->addAction(QStringLiteral("P&raktische Prüfung"), this, &TForm1::openRandomPracticalExam)
+        ->setObjectName(QStringLiteral("practicalExamAction"));
     m_questionsMenu->addSeparator();
     m_questionsMenu->addAction(QStringLiteral("Meldungen D<->E (Seefunktexte)"), this, &TForm1::openRadioMessages)
         ->setObjectName(QStringLiteral("radioMessagesAction"));
@@ -297,12 +301,12 @@ void TForm1::syncFromModel()
     const bool controllerShown = panel.controllerScreenShown;
     m_stack->setCurrentWidget(controllerShown ? static_cast<QWidget*>(m_page) : m_intro);
     m_toolBar->setVisible(controllerShown);
-    m_solutionsAction->setEnabled(panel.solutionsButtonEnabled);
+    m_solutionsAction->setEnabled(panel.solutionsButtonEnabled && !m_exam);
     m_configAction->setEnabled(panel.configButtonEnabled);
     m_page->sync();
     if (panel.guideRequests != m_guideRequestsSeen) {
         m_guideRequestsSeen = panel.guideRequests;
-        if (panel.requestedGuide > 0)
+        if (panel.requestedGuide > 0 && !m_exam)
             SHAW(panel.requestedGuide);
     }
     const bool animate = controllerShown && panel.animationVisible && panel.animationRunning;
@@ -403,6 +407,44 @@ void TForm1::openVoiceTrainer()
     connect(trainer, &VoiceWindow::closed, this, &TForm1::showWindowAgain);
 }
 
+void TForm1::openRandomPracticalExam()
+{
+    openPracticalExam(QRandomGenerator::global()->generate());
+}
+
+PracticalExamWindow* TForm1::openPracticalExam(std::uint32_t seed)
+{
+    if (m_exam) {
+        // The old window's own close would ask first; replaced, it simply goes.
+        disconnect(m_exam, nullptr, this, nullptr);
+        m_exam->hide();
+        m_exam->deleteLater();
+        m_exam = nullptr;
+    }
+    showControllerScreen();
+    closeGuide();
+    endExercises();
+    auto change = [this](const std::function<void(Controller&)>& f) { feed([&] { f(m_controller); }); };
+    m_exam = new PracticalExamWindow(m_controller, change, seed, this);
+    setExamRunning(true);
+    connect(m_exam, &PracticalExamWindow::closed, this, [this] {
+        m_exam = nullptr;
+        setExamRunning(false);
+    });
+    m_page->placeBesideController(m_exam);
+    m_exam->show();
+    m_exam->raise();
+    m_exam->activateWindow();
+    return m_exam;
+}
+
+void TForm1::setExamRunning(bool running)
+{
+    m_page->exercises()->setEnabled(!running);
+    m_questionsButton->setEnabled(!running);
+    afterCoreEvent();
+}
+
 void TForm1::openSolutions()
 {
     closeGuide();
@@ -485,6 +527,11 @@ void TForm1::closeEvent(QCloseEvent* event)
         });
     }
     closeGuide();
+    if (m_exam) {
+        // The program ends: the exam ends with it, unrecorded.
+        disconnect(m_exam, nullptr, this, nullptr);
+        delete m_exam;
+    }
     for (QWidget* window : {m_helpWindow.data(), m_gmdssWindow.data(), m_messagesWindow.data()}) {
         if (window)
             window->close();

@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <cstdint>
+
 class QAction;
 class QMenu;
 class QStackedWidget;
@@ -21,6 +23,7 @@ namespace tessaro {
 
 class ControllerPage;
 class IntroPage;
+class PracticalExamWindow;
 class RadioTextsWindow;
 struct GuideMenuEntry;
 
@@ -42,6 +45,11 @@ public:
     QMenu* solutionsMenu() const { return m_solutionsMenu; }
     QMenu* furtherSolutionsMenu() const { return m_furtherMenu; }
     ControllerPage* controllerPage() const { return m_page; }
+
+    /// Shows the controller screen and opens the practical exam drawn with `seed` beside it,
+    /// closing an open one. While it is open no solution guide opens and the exercise bar
+    /// and the trainer menu are off.
+    PracticalExamWindow* openPracticalExam(std::uint32_t seed);
 
     /// German messages to show once the window is up (e.g. problems with the folders).
     void reportProblems(const QStringList& messages);
@@ -65,6 +73,8 @@ public Q_SLOTS:
     void openGmdssInformation();
     void openSolutions();
     void showQuestionsMenu();
+    /// Opens the practical exam with a random draw.
+    void openRandomPracticalExam();
     /// Opens solution guide n in the guide window (closing a guide open before).
     void SHAW(int n);
     void closeGuide();
@@ -90,6 +100,8 @@ private:
     void buildSolutionMenus();
     void runGuideEntry(const GuideMenuEntry& entry);
     void endExercises();
+    /// Turns off (or back on) what would help the trainee during the exam.
+    void setExamRunning(bool running);
     /// Back from the question module or the vocabulary trainer.
     void showWindowAgain();
 
@@ -121,6 +133,7 @@ private:
     QPointer<QWidget> m_messagesWindow;
     QPointer<QWidget> m_progressWindow;
     QPointer<RadioTextsWindow> m_radioTextsWindow;
+    QPointer<PracticalExamWindow> m_exam;
     // Solution guides: the two "&DSC-Lösungen" menus and the guide window.
     QMenu* m_solutionsMenu = nullptr;
     QMenu* m_furtherMenu = nullptr;

@@ -93,6 +93,26 @@ TEST_F(ReceivedAlert, DetailPagesCycleAndRestartAfterClr)
     EXPECT_EQ(screen(), pages[0]) << "back on the alert, the pages start again";
 }
 
+TEST_F(ReceivedAlert, TheExamsAlertComesFromItsStationWithoutAGuide)
+{
+    begin(false);
+    const int guides = c().panel.guideRequests;
+    c().runMenuEntry([](Controller& ctl) { StartExamDistressAlert(ctl, "211345670"); });
+    EXPECT_EQ(screen(), "D00: 211345670; CH16; S| distress undesignate");
+    EXPECT_EQ(c().panel.guideRequests, guides) << "no guide helps in an exam";
+    keys("NEXT NEXT");
+    EXPECT_EQ(screen(), "    ship in distress|        211345670");
+    keys("NEXT");
+    EXPECT_EQ(screen(), "   nature of distress|      undesignated");
+    keys("CLR");
+    EXPECT_EQ(screen(), "D00: 211345670; CH16; S| show: ENT  ackn: CALL");
+
+    // The guide's scenario afterwards is its own alert again.
+    scenario(StartDistressAlertScenario);
+    keys("CLR");
+    EXPECT_EQ(screen(), "D00: 211234560; CH16; S| show: ENT  ackn: CALL");
+}
+
 TEST_F(ReceivedAlert, AcknowledgeOnBothDevices)
 {
     for (bool radio : {true, false}) {

@@ -1,11 +1,8 @@
 #include "commands.h"
 
-#include "common/cp1252.h"
-#include "common/text.h"
 #include "exam/practical_draw.h"
+#include "exam/practical_material.h"
 #include "exam/practical_result.h"
-#include "exercises/exercise_file.h"
-#include "voice/card_folder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -37,42 +34,9 @@ std::optional<std::uint32_t> parseSeed(const std::string& text)
     return value;
 }
 
-// The exercise's task lines as one UTF-8 text; blank lines left out.
-std::string exerciseText(const tessaro::Exercise& exercise)
-{
-    std::string text;
-    for (const auto& line : exercise.lines) {
-        const std::string trimmed = tessaro::trim(tessaro::cp1252ToUtf8(line));
-        if (trimmed.empty())
-            continue;
-        if (!text.empty())
-            text += '\n';
-        text += trimmed;
-    }
-    return text;
-}
-
-// The voice task cards of the program folder: kind and task of each, by id.
-std::vector<tessaro::VoiceCardInfo> readVoiceCards(const fs::path& folder)
-{
-    std::vector<tessaro::VoiceCardInfo> cards;
-    for (const auto& named : tessaro::voice::readCardFolder(folder).cards) {
-        std::string task;
-        for (const auto& line : named.card.task)
-            task += (task.empty() ? "" : " ") + line;
-        cards.push_back({named.id, named.card.kind, task});
-    }
-    return cards;
-}
-
 tessaro::PracticalSource readSource(const fs::path& folder)
 {
-    tessaro::PracticalSource source;
-    const auto file = tessaro::readExerciseFile(folder / "aufgabe.gms");
-    for (const auto& [number, exercise] : file.exercises)
-        source.exercises[number] = exerciseText(exercise);
-    source.voiceCards = readVoiceCards(folder / "voice");
-    return source;
+    return tessaro::practicalSource(tessaro::readPracticalMaterial(folder));
 }
 
 json itemJson(const tessaro::PracticalItem& item, bool mandatory)

@@ -1,0 +1,141 @@
+// The check of one practical exam attempt on the shipped exercises and cards, with the
+// controller's memory as a table of values.
+#include "exam/practical_check.h"
+#include "exam/practical_material.h"
+#include "voice/model.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace tessaro {
+namespace {
+
+using Memory = std::map<std::string, std::string>;  // "Section/Key" -> value
+
+MemoryReader reader(const Memory& memory)
+{
+    return [&memory](std::string_view section, std::string_view key) {
+        const auto it = memory.find(std::string(section) + "/" + std::string(key));
+        return it == memory.end() ? std::string() : it->second;
+    };
+}
+
+const PracticalMaterial& material()
+{
+    static const PracticalMaterial m = readPracticalMaterial(TESSARO_DATA_DIR);
+    return m;
+}
+
+std::string model(const std::string& card)
+{
+    return voice::modelMessage(*findCard(material(), card));
+}
+
+std::string wrong(const std::string& card)
+{
+    return findCard(material(), card)->value("wrong");
+}
+
+std::string joined(const std::vector<std::string>& lines)
+{
+    std::string out;
+    for (const auto& l : lines)
+        out += l + "\n";
+    return out;
+}
+
+const Memory kUrgencySent = {{"CallWas/TC0", "4"}, {"CallWas/Prio0", "urgency"}, {"CallWas/CH0", "CH16"},
+                             {"CallWas/Typ0", "all ships call"}};
+
+PracticalAnswer answer(std::string message, std::string mmsi = "", std::string nature = "", int callType = 0)
+{
+    return {std::move(message), std::move(mmsi), std::move(nature), callType};
+}
+
+struct Case {
+    const char* name;
+    PracticalItem item;
+    Memory memory;
+    Memory before;  // the controller when the item was opened
+    PracticalAnswer answer;
+    const char* outcome;  // "passed", "failed" or "not checked"
+    std::string lineContaining;
+};
+
+TEST(PracticalCheck, EachPartIsCheckedAndEveryPartMustPass)
+{
+    const PracticalItem urgency{"slot4", 'a', 40, "pan-pan-01", ""};
+    const PracticalItem received{"slot1", 'b', std::nullopt, "received-mayday-01", ""};
+    const PracticalItem falseAlert{"slot3", 'b', std::nullopt, "cancel-false-alert-01", ""};
+    const PracticalItem sentCalls{"sent-calls", 0, std::nullopt, std::nullopt, ""};
+    const PracticalItem position{"position-time", 0, 11, std::nullopt, ""};
+    const Memory alert = {{"NotDetail/msi0", "211345670"}, {"NotDetail/nat0", "undesignated"}};
+    const Memory polled = {{"CallWas/TC0", "53"}, {"CallWas/MSI0", "211345670"}};
+    const Memory allShips = {{"CallWas/TC0", "4"}, {"CallWas/MSI0", ""}};
+    Memory wrongPriority = kUrgencySent;
+    wrongPriority["CallWas/Prio0"] = "safety";
+
+    const std::vector<Case> cases = {
+        {"urgency call and message", urgency, kUrgencySent, {}, answer(model("pan-pan-01")), "passed", "Sprechfunk: bestanden"},
+        {"call left from earlier practice", urgency, kUrgencySent, kUrgencySent, answer(model("pan-pan-01")), "failed",
+         "keinen Ruf gesendet"},
+        {"call with the wrong priority", urgency, wrongPriority, {}, answer(model("pan-pan-01")), "failed",
+         "Priorität: erwartet urgency, gesendet safety"},
+        {"message missing an element", urgency, kUrgencySent, {}, answer(wrong("pan-pan-01")), "failed",
+         "Sprechfunk: nicht bestanden"},
+        {"no message written", urgency, kUrgencySent, {}, answer("  "), "not checked", "Funkmeldung"},
+        {"received alert read and answered", received, alert, {}, answer(model("received-mayday-01"), "211 345 670", "undesignated"),
+         "passed", "MMSI der Funkstelle in Not: richtig"},
+        {"received alert, MMSI misread", received, alert, {}, answer(model("received-mayday-01"), "211345760", "undesignated"),
+         "failed", "abgelesen 211345760, der Controller zeigt 211345670"},
+        {"received alert, nature misread", received, alert, {}, answer(model("received-mayday-01"), "211345670", "fire, explosion"),
+         "failed", "Notfallart: gewählt fire, explosion"},
+        {"received alert, no MMSI entered", received, alert, {}, answer(model("received-mayday-01"), "", "undesignated"),
+         "not checked", "MMSI"},
+        {"false alert cancelled by voice", falseAlert, {}, {}, answer(model("cancel-false-alert-01")), "passed", "Sprechfunk"},
+        {"false alert, cancellation missing", falseAlert, {}, {}, answer(wrong("cancel-false-alert-01")), "failed", "Sprechfunk"},
+        {"sent call read", sentCalls, polled, {}, answer("", "211345670", "", 53), "passed", "Rufart: richtig"},
+        {"sent call, type misread", sentCalls, polled, {}, answer("", "211345670", "", 54), "failed",
+         "gewählt Positionsabfrage (position request), gesendet wurde Abfrageruf (polling call)"},
+        {"sent call to all ships needs no MMSI", sentCalls, allShips, {}, answer("", "", "", 4), "passed", "alle Funkstellen"},
+        {"no call sent yet", sentCalls, {}, {}, answer("", "211345670", "", 53), "not checked", "Liste der gesendeten Rufe ist leer"},
+        {"position set by hand", position, {{"PositionGPS/1", "54:10N"}, {"PositionGPS/2", "007:52E"}}, {}, answer(""), "passed",
+         "Breite: richtig"},
+        {"position not set", position, {{"PositionGPS/1", "53:33N"}, {"PositionGPS/2", "007:52E"}}, {}, answer(""), "failed",
+         "Breite: erwartet 54:10N"},
+    };
+    for (const Case& c : cases) {
+        const AttemptCheck check =
+            checkPracticalAttempt(c.item, material(), reader(c.memory), takeBaseline(reader(c.before)), c.answer);
+        const std::string outcome = !check.notChecked.empty() ? "not checked" : check.passed() ? "passed" : "failed";
+        const std::string lines = joined(check.lines());
+        EXPECT_EQ(outcome, c.outcome) << c.name << "\n" << lines;
+        EXPECT_NE(lines.find(c.lineContaining), std::string::npos) << c.name << "\n" << lines;
+    }
+}
+
+TEST(PracticalCheck, TheInputsFollowTheItem)
+{
+    struct Row {
+        PracticalItem item;
+        bool message, mmsi, nature, callType;
+    };
+    const std::vector<Row> rows = {
+        {{"slot1", 'a', 1, std::nullopt, ""}, false, false, false, false},
+        {{"slot1", 'b', std::nullopt, "received-mayday-01", ""}, true, true, true, false},
+        {{"slot2", 'a', std::nullopt, "mayday-01", ""}, true, false, false, false},
+        {{"sent-calls", 0, std::nullopt, std::nullopt, ""}, false, true, false, true},
+    };
+    for (const Row& r : rows) {
+        const PracticalInputs in = practicalInputs(r.item);
+        EXPECT_EQ(in.message, r.message) << r.item.item << r.item.variant;
+        EXPECT_EQ(in.mmsi, r.mmsi) << r.item.item << r.item.variant;
+        EXPECT_EQ(in.nature, r.nature) << r.item.item << r.item.variant;
+        EXPECT_EQ(in.callType, r.callType) << r.item.item << r.item.variant;
+    }
+}
+
+} // namespace
+} // namespace tessaro
