@@ -8,6 +8,7 @@
 #include "app/window/intro_page.h"
 #include "app/window/main_window.h"
 #include "app/window/placement.h"
+#include "examday/window/exam_day_window.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -199,7 +200,8 @@ private Q_SLOTS:
             entries << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(entries, (QStringList{QStringLiteral("&Prüfungsfragen"), QStringLiteral("-"), QStringLiteral("&Vokabeltrainer"),
                                        QStringLiteral("&Sprechfunk"), QStringLiteral("&Funktexte"),
-                                       QStringLiteral("P&raktische Prüfung"), QStringLiteral("-"),
+                                       QStringLiteral("P&raktische Prüfung"), QStringLiteral("Prüfungs&tag"),
+                                       QStringLiteral("-"),
                                        QStringLiteral("Meldungen D<->E (Seefunktexte)"), QStringLiteral("-"),
                                        QStringLiteral("&Fortschritt")}));
         menu->close();
@@ -510,6 +512,14 @@ private Q_SLOTS:
         auto* radioTexts = m_window->findChild<QWidget*>(QStringLiteral("radioTextsWindow"));
         QVERIFY(radioTexts && radioTexts->isVisible());
         QCOMPARE(radioTexts->windowTitle(), QStringLiteral("Funktexte"));
+        // "Prüfungs&tag" opens the exam day; its practical part opens the practical exam beside the keys
+        action("examDayAction")->trigger();
+        auto* day = m_window->findChild<ExamDayWindow*>(QStringLiteral("examDayWindow"));
+        QVERIFY(day && day->isVisible());
+        Q_EMIT day->practicalRequested(5);
+        auto* exam = m_window->findChild<QWidget*>(QStringLiteral("PracticalExamWindow"));
+        QVERIFY(exam && exam->isVisible());
+        QVERIFY(m_window->controllerPage()->isVisible());
     }
 
     void sideWindowsStandBesideTheKeys_data()

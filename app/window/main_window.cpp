@@ -15,6 +15,7 @@
 #include "app/window/question_module.h"
 #include "app/window/text_windows.h"
 #include "exam/window/practical_window.h"
+#include "examday/window/exam_day_window.h"
 #include "exercises/guide_menu.h"
 #include "progress/progress_record.h"
 #include "progress/window/progress_window.h"
@@ -124,6 +125,8 @@ void TForm1::buildToolBar()
         ->setObjectName(QStringLiteral("radioTextsAction"));
     m_questionsMenu->addAction(QStringLiteral("P&raktische Prüfung"), this, &TForm1::openRandomPracticalExam)
         ->setObjectName(QStringLiteral("practicalExamAction"));
+    m_questionsMenu->addAction(QStringLiteral("Prüfungs&tag"), this, &TForm1::openExamDay)
+        ->setObjectName(QStringLiteral("examDayAction"));
     m_questionsMenu->addSeparator();
     m_questionsMenu->addAction(QStringLiteral("Meldungen D<->E (Seefunktexte)"), this, &TForm1::openRadioMessages)
         ->setObjectName(QStringLiteral("radioMessagesAction"));
@@ -410,6 +413,26 @@ void TForm1::openVoiceTrainer()
 void TForm1::openRandomPracticalExam()
 {
     openPracticalExam(QRandomGenerator::global()->generate());
+}
+
+void TForm1::openExamDay()
+{
+    if (!m_examDay) {
+        m_examDay = new ExamDayWindow(m_folders.program, m_folders.sharedData + QStringLiteral("/progress.sqlite"),
+                                      QRandomGenerator::global()->generate(), this);
+        m_examDay->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_examDay, &ExamDayWindow::theoryRequested, this, &TForm1::openQuestionModule);
+        connect(m_examDay, &ExamDayWindow::practicalRequested, this, [this](std::uint32_t seed) {
+            PracticalExamWindow* exam = openPracticalExam(seed);
+            connect(exam, &PracticalExamWindow::finished, m_examDay, [day = m_examDay.data(), exam] {
+                const PracticalSession& session = exam->session();
+                day->practicalFinished(session.exam(), session.attempts(), session.verdict());
+            });
+        });
+    }
+    m_examDay->show();
+    m_examDay->raise();
+    m_examDay->activateWindow();
 }
 
 PracticalExamWindow* TForm1::openPracticalExam(std::uint32_t seed)

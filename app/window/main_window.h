@@ -23,6 +23,7 @@ namespace tessaro {
 
 class ControllerPage;
 class IntroPage;
+class ExamDayWindow;
 class PracticalExamWindow;
 class RadioTextsWindow;
 struct GuideMenuEntry;
@@ -75,6 +76,8 @@ public Q_SLOTS:
     void showQuestionsMenu();
     /// Opens the practical exam with a random draw.
     void openRandomPracticalExam();
+    /// Opens the exam day ("Prüfungstag"), or brings an open one to the front.
+    void openExamDay();
     /// Opens solution guide n in the guide window (closing a guide open before).
     void SHAW(int n);
     void closeGuide();
@@ -134,6 +137,7 @@ private:
     QPointer<QWidget> m_progressWindow;
     QPointer<RadioTextsWindow> m_radioTextsWindow;
     QPointer<PracticalExamWindow> m_exam;
+    QPointer<ExamDayWindow> m_examDay;
     // Solution guides: the two "&DSC-Lösungen" menus and the guide window.
     QMenu* m_solutionsMenu = nullptr;
     QMenu* m_furtherMenu = nullptr;
