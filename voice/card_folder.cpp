@@ -1,5 +1,7 @@
 #include "voice/card_folder.h"
 
+#include "voice/kinds.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -36,9 +38,15 @@ std::vector<std::pair<std::string, std::string>> cardFacts(const Card& card)
 {
     static const std::pair<const char*, const char*> labels[] = {
         {"name", "Eigenes Schiff"},
+        {"post", "Eigene Sprechstelle"},
         {"callsign", "Rufzeichen"},
         {"mmsi", "MMSI"},
+        {"atis", "ATIS-Kennung"},
         {"position", "Position"},
+        {"waterway", "Wasserstraße"},
+        {"km", "Kilometer"},
+        {"direction", "Fahrtrichtung"},
+        {"vessel", "Schiffsdaten"},
         {"place", "Ort"},
         {"nature", "Notfallart"},
         {"assistance", "Erbetene Hilfe"},
@@ -48,6 +56,8 @@ std::vector<std::pair<std::string, std::string>> cardFacts(const Card& card)
         {"distress-callsign", "Rufzeichen des Schiffs in Not"},
         {"distress-mmsi", "MMSI des Schiffs in Not"},
         {"message", "Information"},
+        {"intention", "Absicht"},
+        {"request", "Anliegen"},
         {"channel", "Kanal"},
         {"date", "Datum"},
         {"time", "Uhrzeit (UTC)"},
@@ -57,6 +67,10 @@ std::vector<std::pair<std::string, std::string>> cardFacts(const Card& card)
         if (card.has(key))
             facts.emplace_back(label, key == std::string_view("position") ? writtenPosition(card.value(key))
                                                                            : card.value(key));
+    const KindSpec* kind = findKind(card.kind);
+    if (const TrafficCategory category = inlandCategory(card.value("channel"));
+        kind && kind->language == "de" && !category.name.empty())
+        facts.emplace_back("Verkehrskreis", std::string(category.name) + " (" + std::string(category.power) + ")");
     if (card.kind == "securite")
         facts.emplace_back("Angekündigt", card.value("announce") == "voice" ? "mit Sprechfunk auf Kanal 16"
                                                                              : "mit DSC-Sicherheitsruf");

@@ -56,7 +56,7 @@ private Q_SLOTS:
         VoiceWindow window(kCards);
         auto* kinds = window.findChild<QComboBox*>(QStringLiteral("kindBox"));
         auto* cards = window.findChild<QComboBox*>(QStringLiteral("cardBox"));
-        QCOMPARE(kinds->count(), 9);
+        QCOMPARE(kinds->count(), 15);
         QCOMPARE(kinds->itemText(0), QStringLiteral("Notmeldung (MAYDAY)"));
         QVERIFY(cards->count() >= 4);
         QCOMPARE(cards->itemText(0), QStringLiteral("mayday-01"));
