@@ -113,6 +113,29 @@ private Q_SLOTS:
         QCOMPARE(message->textCursor().selectedText(), QStringLiteral("211271403"));
     }
 
+    void anInlandCardIsGermanWithItsTrafficCategory()
+    {
+        VoiceWindow window(kCards);
+        auto* kinds = window.findChild<QComboBox*>(QStringLiteral("kindBox"));
+        QCOMPARE(kinds->itemText(kinds->findData(QStringLiteral("inland-ship-call"))),
+                 QStringLiteral("Binnen: Schiff-Schiff-Anruf"));
+        QVERIFY(window.showCard(QStringLiteral("inland-ship-call-01")));
+        QVERIFY(window.findChild<QLabel*>(QStringLiteral("factsLabel"))
+                    ->text()
+                    .contains(QStringLiteral("Verkehrskreis: Schiff-Schiff (0,5 bis 1 W)")));
+        auto* message = window.findChild<QPlainTextEdit*>(QStringLiteral("messageEdit"));
+        QVERIFY(message->placeholderText().contains(QStringLiteral("auf Deutsch")));
+        message->setPlainText(modelOf("inland-ship-call-01"));
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("checkButton")), Qt::LeftButton);
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("verdictLabel"))->text(),
+                 QStringLiteral("Vollständig, Reihenfolge richtig."));
+        QCOMPARE(window.findChild<QPlainTextEdit*>(QStringLiteral("answerText"))->toPlainText(),
+                 QStringLiteral("LORELEY, hier ist MAINSTERN. Verstanden, einverstanden. Ende."));
+        // Back at sea the text box asks for English again.
+        QVERIFY(window.showCard(QStringLiteral("mayday-01")));
+        QVERIFY(message->placeholderText().contains(QStringLiteral("auf Englisch")));
+    }
+
     void solutionShowsTheModelAndSpeakingNeverFails()
     {
         VoiceWindow window(kCards);
