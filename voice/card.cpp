@@ -203,6 +203,15 @@ CardReading readCard(std::string_view text)
     return reading;
 }
 
+std::string withoutMarks(std::string_view value)
+{
+    std::string out;
+    for (char c : value)
+        if (c != '*')
+            out += c;
+    return out;
+}
+
 std::string writtenPosition(std::string_view cardPosition)
 {
     std::smatch m;

@@ -1,6 +1,7 @@
 #include "voice/card_folder.h"
 
 #include "voice/kinds.h"
+#include "voice/model.h"
 
 #include <algorithm>
 #include <fstream>
@@ -62,14 +63,19 @@ std::vector<std::pair<std::string, std::string>> cardFacts(const Card& card)
         {"date", "Datum"},
         {"time", "Uhrzeit (UTC)"},
     };
-    std::vector<std::pair<std::string, std::string>> facts;
-    for (const auto& [key, label] : labels)
-        if (card.has(key))
-            facts.emplace_back(label, key == std::string_view("position") ? writtenPosition(card.value(key))
-                                                                           : card.value(key));
+    // At sea the nature is named as the DSC menu names it; inland, where there is no DSC, in German.
     const KindSpec* kind = findKind(card.kind);
-    if (const TrafficCategory category = inlandCategory(card.value("channel"));
-        kind && kind->language == "de" && !category.name.empty())
+    const bool inland = kind && kind->language == "de";
+    std::vector<std::pair<std::string, std::string>> facts;
+    for (const auto& [key, label] : labels) {
+        const std::string_view name = key;
+        if (!card.has(name))
+            continue;
+        facts.emplace_back(label, name == "position"              ? writtenPosition(card.value(name))
+                                  : name == "nature" && inland ? fillIn("{nature}", card)
+                                                               : withoutMarks(card.value(name)));
+    }
+    if (const TrafficCategory category = inlandCategory(card.value("channel")); inland && !category.name.empty())
         facts.emplace_back("Verkehrskreis", std::string(category.name) + " (" + std::string(category.power) + ")");
     if (card.kind == "securite")
         facts.emplace_back("Angekündigt", card.value("announce") == "voice" ? "mit Sprechfunk auf Kanal 16"

@@ -544,38 +544,54 @@ private:
         return finding;
     }
 
-    // A card text said in the trainee's own words. Its figures carry the facts: all of them make it
-    // right, some of them or its words without them wrong. A text without figures needs more than
-    // half of its words (longer than two letters), anywhere from `from` on.
+    // A word of the message for a word of a card text: the same, or one the other's beginning of
+    // at least five letters ("überhole" for "überholen", "backbordseitig" for "backbord").
+    static bool sameStem(const std::string& said, const std::string& wanted)
+    {
+        const std::size_t shorter = std::min(said.size(), wanted.size());
+        return said == wanted || (shorter >= 5 && said.compare(0, shorter, wanted, 0, shorter) == 0);
+    }
+
+    // A card text said in the trainee's own words. Its figures and its "*"-marked key words carry
+    // the facts: all of them make it right, some of them or the other words without them wrong.
+    // A text without either needs more than half of its words (longer than two letters).
     Finding gist(const ElementSpec& element, std::size_t from) const
     {
         Finding finding;
         if (element.fields.empty())
             return finding;
         std::vector<std::string> figures;
+        std::vector<std::string> keys;
         std::vector<std::string> words;
-        for (Token& t : meaningfulWords(m_card.value(element.fields.front()), m_lang)) {
-            auto& list = t.kind == WordKind::Number ? figures : words;
-            if ((t.kind == WordKind::Number || t.text.size() > 2) && std::find(list.begin(), list.end(), t.text) == list.end())
-                list.push_back(std::move(t.text));
+        for (const std::string& piece : splitWords(m_card.value(element.fields.front()))) {
+            const bool key = piece.find('*') != std::string::npos;
+            for (Token& t : meaningfulWords(withoutMarks(piece), m_lang)) {
+                auto& list = t.kind == WordKind::Number ? figures : key ? keys : words;
+                if ((t.kind == WordKind::Number || key || t.text.size() > 2)
+                    && std::find(list.begin(), list.end(), t.text) == list.end())
+                    list.push_back(std::move(t.text));
+            }
         }
         std::optional<Span> range;
-        const auto count = [&](const std::vector<std::string>& wanted) {
+        const auto count = [&](const std::vector<std::string>& wanted, bool stems) {
             std::size_t present = 0;
             for (const std::string& text : wanted)
-                if (auto i = firstWhere(from, [&](const Token& t, std::size_t) { return t.text == text; })) {
+                if (auto i = firstWhere(from, [&](const Token& t, std::size_t) {
+                        return stems && t.kind == WordKind::Word ? sameStem(t.text, text) : t.text == text;
+                    })) {
                     ++present;
                     range = range ? Span{std::min(range->first, *i), std::max(range->last, *i + 1)} : Span{*i, *i + 1};
                 }
             return present;
         };
-        const bool mostWords = count(words) * 2 > words.size();
-        const std::size_t figuresPresent = count(figures);
+        const bool mostWords = count(words, true) * 2 > words.size();
+        const std::size_t factsPresent = count(figures, false) + count(keys, true);
+        const std::size_t facts = figures.size() + keys.size();
         if (!range)
             return finding;
-        if (figures.empty() ? mostWords : figuresPresent == figures.size())
+        if (facts == 0 ? mostWords : factsPresent == facts)
             finding.right = range;
-        else if (!figures.empty() && (figuresPresent > 0 || mostWords))
+        else if (facts > 0 && (factsPresent > 0 || mostWords))
             finding.wrong = range;
         return finding;
     }

@@ -21,7 +21,7 @@ enum class Rule {
     Channel,      ///< "channel" and the card's channel
     Information,  ///< the card's safety information: what (`message`) and where (`position`)
     RiverKilometre,  ///< the card's `waterway` and its kilometre `km` ("Rhein-km 512")
-    Gist,         ///< the card value of `fields`: all its figures, or without figures most of its words
+    Gist,         ///< the card text of `fields`: all its figures and "*"-marked key words, else most of its words
 };
 
 enum class State { Ok, Missing, Wrong, Misplaced };

@@ -46,6 +46,9 @@ const std::map<std::string, std::string>& cardTexts()
                                "station: IFFEZHEIM SCHLEUSE\nchannel: 18\nwaterway: Rhein\nkm: 338\n"
                                "direction: zu Berg\nvessel: 110 Meter lang, 11,45 Meter breit\n"
                                "request: Bitte um Schleusung\nreply: Einfahrt frei\n"},
+        {"inland-ship-call", "kind: inland-ship-call\ntask: x\nname: LORELEY\naddressee: MAINSTERN\n"
+                             "station: MAINSTERN\nchannel: 10\nwaterway: Rhein\nkm: 640\ndirection: zu Berg\n"
+                             "intention: Ich möchte Sie an *Backbord* überholen\n"},
     };
     return texts;
 }
@@ -136,6 +139,7 @@ TEST(CheckMessage, AcceptsRightMessagesInSeveralWordings)
                                "zu Berg, 110 Meter lang und 11,45 Meter breit, ich bitte um Schleusung, kommen."},
         {"inland-lock-report", "IFFEZHEIM SCHLEUSE, IFFEZHEIM SCHLEUSE, hier MAINSTERN, bei km 338 im Rhein zu Berg. "
                                "Länge 110 Meter, Breite 11,45 Meter. Bitte um Schleusung. Kommen."},
+        {"inland-ship-call", "Mainstern, hier Loreley, Rheinkilometer 640 zu Berg, ich überhole backbordseitig, kommen"},
     };
     for (const auto& c : cases) {
         const CheckResult result = checkMessage(card(c.card), c.message);
@@ -215,6 +219,8 @@ TEST(CheckMessage, NamesEachTypicalFault)
          State::Wrong, "Schiffsdaten unvollständig oder falsch"},
         {"inland-lock-report", changed(modelMessage(card("inland-lock-report")), "zu Berg", "zu Tal"), "direction",
          State::Missing, "Die Fahrtrichtung fehlt (zu Berg)"},
+        {"inland-ship-call", changed(modelMessage(card("inland-ship-call")), "Backbord", "Steuerbord"), "intention",
+         State::Wrong, "Absicht unvollständig oder falsch: Ich möchte Sie an Backbord überholen"},
     };
     for (const auto& c : cases) {
         const CheckResult result = checkMessage(card(c.card), c.message);
