@@ -108,14 +108,6 @@ ElementSpec inlandName()
             .minTimes = 1, .say = "{name}.", .missingHint = "Der eigene Schiffsname fehlt nach HIER IST"};
 }
 
-ElementSpec inlandNameX3()
-{
-    return {.name = "name-x3", .label = "Eigener Name (3×)", .rule = Rule::CardWords, .fields = {"name"},
-            .times = 3, .say = "{name}, {name}, {name},",
-            .missingHint = "Der eigene Schiffsname fehlt nach THIS IS",
-            .wrongHint = "Name dreimal nennen: {name}, {name}, {name}"};
-}
-
 ElementSpec inlandCallSign()
 {
     return {.name = "callsign", .label = "Rufzeichen", .rule = Rule::CallSign, .say = "Rufzeichen {callsign}.",
@@ -140,13 +132,6 @@ ElementSpec inlandRequest()
     return {.name = "request", .label = "Anliegen", .rule = Rule::Gist, .fields = {"request"},
             .say = "{request}.", .missingHint = "Was möchten Sie? Das Anliegen fehlt ({request})",
             .wrongHint = "Anliegen unvollständig oder falsch: {request}"};
-}
-
-ElementSpec inlandNature()
-{
-    return {.name = "nature", .label = "Art des Notfalls", .rule = Rule::Nature, .say = "{nature}.",
-            .missingHint = "Was ist passiert? Die Art des Notfalls fehlt ({nature})",
-            .wrongHint = "Art des Notfalls falsch: {nature} erwartet"};
 }
 
 ElementSpec inlandAssistance()
@@ -421,14 +406,14 @@ std::vector<KindSpec> buildKinds()
              .say = "MAYDAY, MAYDAY, MAYDAY,",
              .missingHint = "Das Notzeichen MAYDAY fehlt am Anfang der Meldung",
              .wrongHint = "Notzeichen dreimal sprechen: MAYDAY, MAYDAY, MAYDAY"},
-            inlandThisIs("THIS IS"), inlandNameX3(), inlandCallSign(),
+            inlandThisIs("THIS IS"), nameX3(), inlandCallSign(),
             {.name = "signal", .label = "MAYDAY (Beginn der Meldung)", .phrases = {"mayday"}, .say = "MAYDAY",
              .missingHint = "MAYDAY fehlt vor der eigentlichen Notmeldung (MAYDAY, Name, Rufzeichen)"},
             {.name = "name", .label = "Name mit Rufzeichen", .rule = Rule::NameWithId,
              .say = "{name}, Rufzeichen {callsign}.",
              .missingHint = "Nach dem zweiten MAYDAY noch einmal den Namen mit dem Rufzeichen nennen",
              .wrongHint = "Nach dem Namen das Rufzeichen nennen"},
-            riverKilometre("Ich bin bei {waterway}-km {km}."), inlandNature(), inlandAssistance(), inlandOver(),
+            riverKilometre("Ich bin bei {waterway}-km {km}."), nature(), inlandAssistance(), inlandOver(),
         },
         .misuses = {
             {.phrase = "mayday relay", .element = "signal-x3", .state = State::Wrong,
@@ -449,8 +434,8 @@ std::vector<KindSpec> buildKinds()
              .say = "PAN PAN, PAN PAN, PAN PAN,",
              .missingHint = "Das Dringlichkeitszeichen PAN PAN fehlt am Anfang der Meldung",
              .wrongHint = "Dringlichkeitszeichen dreimal sprechen: PAN PAN, PAN PAN, PAN PAN"},
-            addresseeX3(), inlandThisIs("THIS IS"), inlandNameX3(), inlandCallSign(),
-            riverKilometre("Ich bin bei {waterway}-km {km}."), inlandNature(), inlandAssistance(), inlandOver(),
+            addresseeX3(), inlandThisIs("THIS IS"), nameX3(), inlandCallSign(),
+            riverKilometre("Ich bin bei {waterway}-km {km}."), nature(), inlandAssistance(), inlandOver(),
         },
         .misuses = {
             {.phrase = "mayday", .element = "signal-x3", .state = State::Wrong,
