@@ -477,7 +477,6 @@ Language buildEnglish()
         .channelWords = {"channel"},
         .personWords = {"persons", "person", "people", "pob", "crew", "souls"},
         .mileWords = {"miles", "mile", "nautical miles", "nm", "cables"},
-        .kilometreWords = {"km", "kilometre", "kilometres", "kilometer", "kilometers"},
         .directionWords = {"north", "northeast", "east", "southeast", "south", "southwest", "west", "northwest",
                            "northnortheast", "eastnortheast", "eastsoutheast", "southsoutheast",
                            "southsouthwest", "westsouthwest", "westnorthwest", "northnorthwest", "n", "ne", "e",
