@@ -41,6 +41,23 @@ std::string spokenDigits(std::string_view digits)
     return out;
 }
 
+// A call sign for the German voice: ITU letters, German digits ("zwo" as on the radio).
+std::string spelledGerman(std::string_view word)
+{
+    static constexpr std::string_view kDigits[] = {"null", "eins", "zwo", "drei", "vier",
+                                                   "fünf", "sechs", "sieben", "acht", "neun"};
+    std::string out;
+    for (char c : word) {
+        const std::string_view spelling = isAsciiDigit(c) ? kDigits[c - '0'] : radio::spellingWord(c);
+        if (spelling.empty())
+            continue;
+        if (!out.empty())
+            out += ' ';
+        out += spelling;
+    }
+    return out;
+}
+
 // "1.5" -> "wun decimal fife"; a figure with several dots (a date) is read group by group.
 std::string spokenFigure(std::string_view figure)
 {
@@ -101,8 +118,9 @@ bool looksLikeCallSign(std::string_view s, bool announced)
 
 } // namespace
 
-std::string radioPronunciation(std::string_view text)
+std::string radioPronunciation(std::string_view text, std::string_view language)
 {
+    const bool german = language == "de";
     const auto words = radio::canonicalWords(text);
     std::string out;
     out.reserve(text.size() * 2);
@@ -114,25 +132,28 @@ std::string radioPronunciation(std::string_view text)
         std::string spoken;
         switch (w.kind) {
         case radio::WordKind::Number:
-            if (hasDigit(source))
+            if (hasDigit(source) && !german)
                 spoken = spokenFigure(w.text);
             break;
         case radio::WordKind::Position:
-            if (hasDigit(source))
+            if (hasDigit(source) && !german)
                 spoken = spokenPosition(w.text);
             break;
         case radio::WordKind::Letters:
             break;
         case radio::WordKind::Word:
             if (looksLikeCallSign(source, callSignNext))
-                spoken = spelled(source);
+                spoken = german ? spelledGerman(source) : spelled(source);
+            else if (german && w.text == "km")
+                spoken = "Kilometer";
             else if (w.text == "securite" || w.text == "sécurité")
                 spoken = "saycureetay";   // the voice would say "security"
             else if (w.text == "degrees" && source != "degrees")
                 spoken = "degrees";       // the sign of "270°"
             break;
         }
-        callSignNext = w.kind == radio::WordKind::Word && (w.text == "callsign" || (w.text == "sign" && previous == "call"));
+        callSignNext = w.kind == radio::WordKind::Word
+            && (w.text == "callsign" || (w.text == "sign" && previous == "call") || (german && w.text == "rufzeichen"));
         previous = w.text;
         out.append(text.substr(copied, w.begin - copied));
         if (spoken.empty()) {

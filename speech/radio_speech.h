@@ -16,7 +16,12 @@ namespace tessaro::speech {
 /// "call sign" ("call sign DCQS"); "SECURITE" is respelled so that the voice says it the French way.
 /// Figures and positions already in words, spelled runs and everything between the words
 /// (punctuation, line breaks) stay as written.
-std::string radioPronunciation(std::string_view text);
+///
+/// With language "de" (inland radio, spoken by the German voice) figures stay as written, for the
+/// German voice reads them as German numbers ("Rhein-km 546,5"); call signs are spelled with the
+/// ITU letters and German digits ("DJ3302" -> "Delta Juliett drei drei null zwo") and "km" is
+/// said "Kilometer".
+std::string radioPronunciation(std::string_view text, std::string_view language = "en");
 
 /// A word's letters and digits in the ITU spelling alphabet: "DABC2" -> "Delta Alfa Bravo Charlie Two".
 /// Characters other than ASCII letters and digits are left out.

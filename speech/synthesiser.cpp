@@ -91,6 +91,32 @@ std::string Synthesiser::unavailableReason() const
     return m_reason;
 }
 
+bool Synthesiser::hasVoice(const std::string& language)
+{
+    if (!m_available)
+        return false;
+    const std::lock_guard lock(m_mutex);
+    const std::string current = m_voice;
+    const bool found = useVoice(language);
+    useVoice(current);
+    return found;
+}
+
+// Switches espeak-ng to the language's voice (the caller holds the lock); false without one.
+bool Synthesiser::useVoice(const std::string& language)
+{
+    const auto known = m_voices.find(language);
+    if (known != m_voices.end() && !known->second)
+        return false;
+    if (language == m_voice)
+        return true;
+    const bool found = espeak_ng_SetVoiceByName(language.c_str()) == ENS_OK;
+    m_voices[language] = found;
+    if (found)
+        m_voice = language;
+    return found;
+}
+
 void Synthesiser::speak(const std::string& text, std::vector<std::int16_t>& samples)
 {
     espeak_ng_Synthesize(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &samples);
@@ -103,6 +129,8 @@ Audio Synthesiser::synthesise(std::string_view text, const VoiceOptions& options
     if (!m_available || !hasSomethingToSay(text))
         return audio;
     const std::lock_guard lock(m_mutex);
+    if (!useVoice(options.language))
+        return audio;
     audio.sampleRate = m_sampleRate;
     espeak_ng_SetParameter(espeakRATE, std::clamp(options.wordsPerMinute, 80, 300), 0);
     if (options.sentencePauseMs <= 0) {

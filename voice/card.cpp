@@ -57,6 +57,12 @@ bool isTime(std::string_view text)
     return hours < 24 && minutes < 60;
 }
 
+bool isKilometre(const std::string& text)
+{
+    static const std::regex pattern(R"(^\d{1,4}([.,]\d{1,3})?$)");
+    return std::regex_match(text, pattern);
+}
+
 bool isNature(std::string_view text, std::string_view languageId)
 {
     const auto& natures = language(languageId).natures;
@@ -83,6 +89,41 @@ std::string formProblem(const std::string& key, const std::string& value, std::s
         return value == "voice" || value == "dsc" ? "" : "»announce« ist »voice« oder »dsc«, nicht »" + shortened(value) + "«";
     if (key == "nature")
         return isNature(value, languageId) ? "" : "»nature« kennt »" + shortened(value) + "« nicht";
+    if (key == "km")
+        return isKilometre(value) ? "" : "»km« braucht einen Flusskilometer wie »512« oder »512,5«, nicht »" + shortened(value) + "«";
+    if (key == "atis")
+        return allDigits(value, 10, 10) && value[0] == '9' ? ""
+                                                           : "»atis« braucht zehn Ziffern mit einer 9 vorn, nicht »" + shortened(value) + "«";
+    return "";
+}
+
+// A German call sign (D, a letter, four digits) and the ATIS code it gives: 9, 211, the letter's
+// place in the alphabet, the digits ("DA2345" -> "9211012345"). Empty for other call signs.
+std::string atisOf(std::string_view callSign)
+{
+    if (callSign.size() != 6 || callSign[0] != 'D' || callSign[1] < 'A' || callSign[1] > 'Z'
+        || !allDigits(callSign.substr(2), 4, 4))
+        return {};
+    const int letter = callSign[1] - 'A' + 1;
+    return "9211" + std::string(1, static_cast<char>('0' + letter / 10)) + static_cast<char>('0' + letter % 10)
+         + std::string(callSign.substr(2));
+}
+
+// The inland service's rules on the card's channel and identity, or "" when they hold.
+std::string inlandProblem(const Card& card, const KindSpec& kind)
+{
+    // The German-spoken kinds are the inland service's.
+    if (kind.language != "de")
+        return "";
+    const TrafficCategory category = inlandCategory(card.value("channel"));
+    if (category.name.empty())
+        return "Kanal " + shortened(card.value("channel")) + " gehört nicht zum Binnenschifffahrtsfunk";
+    if (!kind.category.empty() && category.name != kind.category)
+        return "Kanal " + card.value("channel") + " gehört zum Verkehrskreis " + std::string(category.name)
+             + ", diese Meldung in den Verkehrskreis " + std::string(kind.category);
+    const std::string atis = atisOf(card.value("callsign"));
+    if (card.has("atis") && !atis.empty() && card.value("atis") != atis)
+        return "»atis« passt nicht zum Rufzeichen " + card.value("callsign") + ": " + atis + " erwartet";
     return "";
 }
 
@@ -157,7 +198,18 @@ CardReading readCard(std::string_view text)
             reading.error = "Aufgabenkarte: " + problem;
             return reading;
         }
+    if (std::string problem = inlandProblem(card, *kind); !problem.empty())
+        reading.error = "Aufgabenkarte: " + problem;
     return reading;
+}
+
+std::string withoutMarks(std::string_view value)
+{
+    std::string out;
+    for (char c : value)
+        if (c != '*')
+            out += c;
+    return out;
 }
 
 std::string writtenPosition(std::string_view cardPosition)

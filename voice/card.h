@@ -27,6 +27,10 @@ struct CardReading {
 /// and checks that it has every fact its kind needs, each in its form.
 CardReading readCard(std::string_view text);
 
+/// A card value as shown and said: without the "*" that marks the key words of a text checked by
+/// its gist ("Ich möchte Sie an *Backbord* überholen").
+std::string withoutMarks(std::string_view value);
+
 /// The card's position (`53 33 N 006 33 E`) as it is written in a message: "53°33'N 006°33'E".
 std::string writtenPosition(std::string_view cardPosition);
 

@@ -1,5 +1,8 @@
 #include "voice/card_folder.h"
 
+#include "voice/kinds.h"
+#include "voice/model.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -36,9 +39,15 @@ std::vector<std::pair<std::string, std::string>> cardFacts(const Card& card)
 {
     static const std::pair<const char*, const char*> labels[] = {
         {"name", "Eigenes Schiff"},
+        {"post", "Eigene Sprechstelle"},
         {"callsign", "Rufzeichen"},
         {"mmsi", "MMSI"},
+        {"atis", "ATIS-Kennung"},
         {"position", "Position"},
+        {"waterway", "Wasserstraße"},
+        {"km", "Kilometer"},
+        {"direction", "Fahrtrichtung"},
+        {"vessel", "Schiffsdaten"},
         {"place", "Ort"},
         {"nature", "Notfallart"},
         {"assistance", "Erbetene Hilfe"},
@@ -48,15 +57,26 @@ std::vector<std::pair<std::string, std::string>> cardFacts(const Card& card)
         {"distress-callsign", "Rufzeichen des Schiffs in Not"},
         {"distress-mmsi", "MMSI des Schiffs in Not"},
         {"message", "Information"},
+        {"intention", "Absicht"},
+        {"request", "Anliegen"},
         {"channel", "Kanal"},
         {"date", "Datum"},
         {"time", "Uhrzeit (UTC)"},
     };
+    // At sea the nature is named as the DSC menu names it; inland, where there is no DSC, in German.
+    const KindSpec* kind = findKind(card.kind);
+    const bool inland = kind && kind->language == "de";
     std::vector<std::pair<std::string, std::string>> facts;
-    for (const auto& [key, label] : labels)
-        if (card.has(key))
-            facts.emplace_back(label, key == std::string_view("position") ? writtenPosition(card.value(key))
-                                                                           : card.value(key));
+    for (const auto& [key, label] : labels) {
+        const std::string_view name = key;
+        if (!card.has(name))
+            continue;
+        facts.emplace_back(label, name == "position"              ? writtenPosition(card.value(name))
+                                  : name == "nature" && inland ? fillIn("{nature}", card)
+                                                               : withoutMarks(card.value(name)));
+    }
+    if (const TrafficCategory category = inlandCategory(card.value("channel")); inland && !category.name.empty())
+        facts.emplace_back("Verkehrskreis", std::string(category.name) + " (" + std::string(category.power) + ")");
     if (card.kind == "securite")
         facts.emplace_back("Angekündigt", card.value("announce") == "voice" ? "mit Sprechfunk auf Kanal 16"
                                                                              : "mit DSC-Sicherheitsruf");

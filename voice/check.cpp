@@ -154,6 +154,8 @@ public:
         case Rule::Cancel: return cancel(element, from);
         case Rule::Channel: return channel(from);
         case Rule::Information: return information(from);
+        case Rule::RiverKilometre: return riverKilometre(from);
+        case Rule::Gist: return gist(element, from);
         }
         return {};
     }
@@ -503,6 +505,94 @@ private:
             const Span wrongWhere = where.wrong.value_or(*range);
             finding.wrong = Span{std::min(range->first, wrongWhere.first), std::max(range->last, wrongWhere.last)};
         }
+        return finding;
+    }
+
+    // "Rhein-km 512", "Rheinkilometer 512,5", "km 22 im Wesel-Datteln-Kanal": the kilometre with
+    // the waterway just before or after it. The right kilometre without the waterway is wrong:
+    // every river counts its own kilometres.
+    Finding riverKilometre(std::size_t from) const
+    {
+        Finding finding;
+        const Pattern waterway = patternOf(m_card.value("waterway"), m_lang);
+        const Pattern km = patternOf(m_card.value("km"), m_lang);
+        if (waterway.empty() || km.size() != 1)
+            return finding;
+        for (std::size_t i = from; i + 1 < m_tokens.size(); ++i) {
+            if (m_used[i] || m_used[i + 1] || m_tokens[i + 1].kind != WordKind::Number)
+                continue;
+            const std::string& word = m_tokens[i].text;
+            const bool joined = waterway.size() == 1 && word.starts_with(waterway[0])
+                && isOneOf(word.substr(waterway[0].size()), m_lang.kilometreWords);
+            if (!joined && !isOneOf(word, m_lang.kilometreWords))
+                continue;
+            Span span{i, i + 2};
+            bool named = joined;
+            // Up to two words between the waterway and the kilometre: "im Rhein bei km 512".
+            for (std::size_t gap = 0; !named && gap <= 2; ++gap) {
+                if (i >= waterway.size() + gap && at(i - waterway.size() - gap, waterway)) {
+                    span.first = i - waterway.size() - gap;
+                    named = true;
+                } else if (at(i + 2 + gap, waterway)) {
+                    span.last = i + 2 + gap + waterway.size();
+                    named = true;
+                }
+            }
+            if (settle(finding, span, named && m_tokens[i + 1].text == km[0]))
+                break;
+        }
+        return finding;
+    }
+
+    // A word of the message for a word of a card text: the same, or one the other's beginning of
+    // at least five letters ("überhole" for "überholen", "backbordseitig" for "backbord").
+    static bool sameStem(const std::string& said, const std::string& wanted)
+    {
+        const std::size_t shorter = std::min(said.size(), wanted.size());
+        return said == wanted || (shorter >= 5 && said.compare(0, shorter, wanted, 0, shorter) == 0);
+    }
+
+    // A card text said in the trainee's own words. Its figures and its "*"-marked key words carry
+    // the facts: all of them make it right, some of them or the other words without them wrong.
+    // A text without either needs more than half of its words (longer than two letters).
+    Finding gist(const ElementSpec& element, std::size_t from) const
+    {
+        Finding finding;
+        if (element.fields.empty())
+            return finding;
+        std::vector<std::string> figures;
+        std::vector<std::string> keys;
+        std::vector<std::string> words;
+        for (const std::string& piece : splitWords(m_card.value(element.fields.front()))) {
+            const bool key = piece.find('*') != std::string::npos;
+            for (Token& t : meaningfulWords(withoutMarks(piece), m_lang)) {
+                auto& list = t.kind == WordKind::Number ? figures : key ? keys : words;
+                if ((t.kind == WordKind::Number || key || t.text.size() > 2)
+                    && std::find(list.begin(), list.end(), t.text) == list.end())
+                    list.push_back(std::move(t.text));
+            }
+        }
+        std::optional<Span> range;
+        const auto count = [&](const std::vector<std::string>& wanted, bool stems) {
+            std::size_t present = 0;
+            for (const std::string& text : wanted)
+                if (auto i = firstWhere(from, [&](const Token& t, std::size_t) {
+                        return stems && t.kind == WordKind::Word ? sameStem(t.text, text) : t.text == text;
+                    })) {
+                    ++present;
+                    range = range ? Span{std::min(range->first, *i), std::max(range->last, *i + 1)} : Span{*i, *i + 1};
+                }
+            return present;
+        };
+        const bool mostWords = count(words, true) * 2 > words.size();
+        const std::size_t factsPresent = count(figures, false) + count(keys, true);
+        const std::size_t facts = figures.size() + keys.size();
+        if (!range)
+            return finding;
+        if (facts == 0 ? mostWords : factsPresent == facts)
+            finding.right = range;
+        else if (facts > 0 && (factsPresent > 0 || mostWords))
+            finding.wrong = range;
         return finding;
     }
 

@@ -1,5 +1,11 @@
 #include "voice/kinds.h"
 
+#include "common/radio_words.h"
+
+#include <charconv>
+#include <deque>
+#include <string>
+
 namespace tessaro::voice {
 namespace {
 
@@ -80,6 +86,71 @@ Misuse overInsteadOfOut()
 {
     return {.phrase = "over", .atEnd = true, .element = "out", .state = State::Wrong,
             .hint = "Diese Meldung endet mit OUT: sie erwartet keine Antwort"};
+}
+
+// The elements of inland messages: spoken in German, the international prowords accepted too.
+ElementSpec inlandThisIs(std::string_view say = "hier ist")
+{
+    return {.name = "this-is", .label = "HIER IST", .phrases = {"hier ist", "this is", "hier"}, .say = say,
+            .missingHint = "HIER IST (THIS IS) fehlt vor dem eigenen Namen"};
+}
+
+ElementSpec inlandStation()
+{
+    return {.name = "station-x3", .label = "Gerufene Funkstelle", .rule = Rule::CardWords,
+            .fields = {"addressee", "station"}, .times = 3, .minTimes = 1, .say = "{addressee},",
+            .missingHint = "Die gerufene Funkstelle fehlt ({addressee})"};
+}
+
+ElementSpec inlandName()
+{
+    return {.name = "name-x3", .label = "Eigener Name", .rule = Rule::CardWords, .fields = {"name"}, .times = 3,
+            .minTimes = 1, .say = "{name}.", .missingHint = "Der eigene Schiffsname fehlt nach HIER IST"};
+}
+
+ElementSpec inlandCallSign()
+{
+    return {.name = "callsign", .label = "Rufzeichen", .rule = Rule::CallSign, .say = "Rufzeichen {callsign}.",
+            .missingHint = "Rufzeichen fehlt ({callsign})", .wrongHint = "Rufzeichen falsch: {callsign} erwartet"};
+}
+
+ElementSpec riverKilometre(std::string_view say = "Ich bin bei {waterway}-km {km}")
+{
+    return {.name = "position", .label = "Ort (Wasserstraße und Kilometer)", .rule = Rule::RiverKilometre,
+            .say = say, .missingHint = "Wo sind Sie? Der Ort fehlt ({waterway}-km {km})",
+            .wrongHint = "Ort falsch oder unvollständig: {waterway}-km {km} erwartet"};
+}
+
+ElementSpec travelDirection()
+{
+    return {.name = "direction", .label = "Fahrtrichtung", .rule = Rule::CardWords, .fields = {"direction"},
+            .say = "{direction}.", .missingHint = "Die Fahrtrichtung fehlt ({direction})"};
+}
+
+ElementSpec inlandRequest()
+{
+    return {.name = "request", .label = "Anliegen", .rule = Rule::Gist, .fields = {"request"},
+            .say = "{request}.", .missingHint = "Was möchten Sie? Das Anliegen fehlt ({request})",
+            .wrongHint = "Anliegen unvollständig oder falsch: {request}"};
+}
+
+ElementSpec inlandAssistance()
+{
+    return {.name = "assistance", .label = "Erbetene Hilfe", .rule = Rule::Assistance,
+            .say = "Ich brauche {assistance}.",
+            .missingHint = "Welche Hilfe brauchen Sie? Sagen Sie es: Ich brauche {assistance}"};
+}
+
+ElementSpec inlandOver()
+{
+    return {.name = "over", .label = "KOMMEN", .phrases = {"kommen", "over"}, .say = "Kommen.",
+            .missingHint = "KOMMEN fehlt am Schluss: Sie erwarten eine Antwort"};
+}
+
+Misuse inlandEndInsteadOfOver()
+{
+    return {.phrase = "ende", .atEnd = true, .element = "over", .state = State::Wrong,
+            .hint = "Diese Meldung endet mit KOMMEN: ENDE würde den Verkehr beenden, bevor jemand antwortet"};
 }
 
 std::vector<KindSpec> buildKinds()
@@ -265,6 +336,114 @@ std::vector<KindSpec> buildKinds()
         .misuses = {outInsteadOfOver()},
         .answer = "{name}, this is {station}. Channel {channel}, agreed. Over.",
     });
+
+    // Inland waterways: the messages are spoken in German; the call by the ship's name stands for
+    // its call sign (ATIS identifies the set after every transmission), only distress and urgency
+    // messages carry the call sign as well.
+    all.push_back({
+        .id = "inland-ship-call", .title = "Binnen: Schiff-Schiff-Anruf", .language = "de",
+        .requiredKeys = {"name", "addressee", "station", "channel", "waterway", "km", "direction", "intention"},
+        .elements = {
+            inlandStation(), inlandThisIs(), inlandName(), riverKilometre(), travelDirection(),
+            {.name = "intention", .label = "Absicht", .rule = Rule::Gist, .fields = {"intention"},
+             .say = "{intention}.", .missingHint = "Was haben Sie vor? Die Absicht fehlt ({intention})",
+             .wrongHint = "Absicht unvollständig oder falsch: {intention}"},
+            inlandOver(),
+        },
+        .misuses = {inlandEndInsteadOfOver()},
+        .answer = "{name}, hier ist {station}. Verstanden, einverstanden. Ende.",
+        .category = "Schiff-Schiff",
+    });
+
+    all.push_back({
+        .id = "inland-lock-report", .title = "Binnen: Meldung an Schleuse oder Revierzentrale", .language = "de",
+        .requiredKeys = {"name", "addressee", "station", "channel", "waterway", "km", "direction", "vessel",
+                         "request", "reply"},
+        .elements = {
+            inlandStation(), inlandThisIs(), inlandName(), riverKilometre(), travelDirection(),
+            {.name = "vessel", .label = "Schiffsdaten", .rule = Rule::Gist, .fields = {"vessel"},
+             .say = "{vessel}.", .missingHint = "Die Schiffsdaten fehlen ({vessel})",
+             .wrongHint = "Schiffsdaten unvollständig oder falsch: {vessel}"},
+            inlandRequest(), inlandOver(),
+        },
+        .misuses = {inlandEndInsteadOfOver()},
+        .answer = "{name}, hier ist {station}. {reply}. Ende.",
+        .category = "Nautische Information",
+    });
+
+    all.push_back({
+        .id = "inland-port-call", .title = "Binnen: Anruf bei der Hafenbehörde", .language = "de",
+        .requiredKeys = {"name", "addressee", "station", "channel", "waterway", "km", "request", "reply"},
+        .elements = {inlandStation(), inlandThisIs(), inlandName(), riverKilometre("Ich bin bei {waterway}-km {km}."),
+                     inlandRequest(), inlandOver()},
+        .misuses = {inlandEndInsteadOfOver()},
+        .answer = "{name}, hier ist {station}. {reply}. Ende.",
+        .category = "Schiff-Hafenbehörde",
+    });
+
+    all.push_back({
+        .id = "inland-onboard", .title = "Binnen: Funkverkehr an Bord", .language = "de",
+        .requiredKeys = {"name", "post", "addressee", "station", "channel", "message"},
+        .elements = {
+            inlandStation(), inlandThisIs(),
+            {.name = "post", .label = "Eigene Sprechstelle", .rule = Rule::CardWords, .fields = {"post"},
+             .say = "{post}:", .missingHint = "Wer spricht? Die eigene Sprechstelle fehlt ({post})"},
+            {.name = "message", .label = "Nachricht", .rule = Rule::Gist, .fields = {"message"},
+             .say = "{message}.", .missingHint = "Die Nachricht fehlt ({message})",
+             .wrongHint = "Nachricht unvollständig oder falsch: {message}"},
+            inlandOver(),
+        },
+        .misuses = {inlandEndInsteadOfOver()},
+        .answer = "{post}, hier {station}. Verstanden. Ende.",
+        .category = "Funkverkehr an Bord",
+    });
+
+    all.push_back({
+        .id = "inland-distress", .title = "Binnen: Notmeldung (MAYDAY)", .language = "de",
+        .requiredKeys = {"name", "callsign", "channel", "waterway", "km", "nature", "assistance"},
+        .elements = {
+            {.name = "signal-x3", .label = "Notzeichen MAYDAY (3×)", .phrases = {"mayday"}, .times = 3,
+             .say = "MAYDAY, MAYDAY, MAYDAY,",
+             .missingHint = "Das Notzeichen MAYDAY fehlt am Anfang der Meldung",
+             .wrongHint = "Notzeichen dreimal sprechen: MAYDAY, MAYDAY, MAYDAY"},
+            inlandThisIs("THIS IS"), nameX3(), inlandCallSign(),
+            {.name = "signal", .label = "MAYDAY (Beginn der Meldung)", .phrases = {"mayday"}, .say = "MAYDAY",
+             .missingHint = "MAYDAY fehlt vor der eigentlichen Notmeldung (MAYDAY, Name, Rufzeichen)"},
+            {.name = "name", .label = "Name mit Rufzeichen", .rule = Rule::NameWithId,
+             .say = "{name}, Rufzeichen {callsign}.",
+             .missingHint = "Nach dem zweiten MAYDAY noch einmal den Namen mit dem Rufzeichen nennen",
+             .wrongHint = "Nach dem Namen das Rufzeichen nennen"},
+            riverKilometre("Ich bin bei {waterway}-km {km}."), nature(), inlandAssistance(), inlandOver(),
+        },
+        .misuses = {
+            {.phrase = "mayday relay", .element = "signal-x3", .state = State::Wrong,
+             .hint = "MAYDAY RELAY gibt die Notmeldung eines anderen Schiffs weiter: in eigener Not "
+                     "MAYDAY, MAYDAY, MAYDAY"},
+            {.phrase = "pan pan", .element = "signal-x3", .state = State::Wrong,
+             .hint = "PAN PAN meldet Dringlichkeit: bei unmittelbarer Gefahr MAYDAY, MAYDAY, MAYDAY"},
+            inlandEndInsteadOfOver(),
+        },
+        .answer = "MAYDAY, {name}, this is {station}, RECEIVED MAYDAY. Kommen.",
+    });
+
+    all.push_back({
+        .id = "inland-urgency", .title = "Binnen: Dringlichkeitsmeldung (PAN PAN)", .language = "de",
+        .requiredKeys = {"name", "callsign", "channel", "waterway", "km", "nature", "assistance", "addressee"},
+        .elements = {
+            {.name = "signal-x3", .label = "PAN PAN (3×)", .phrases = {"pan pan"}, .times = 3,
+             .say = "PAN PAN, PAN PAN, PAN PAN,",
+             .missingHint = "Das Dringlichkeitszeichen PAN PAN fehlt am Anfang der Meldung",
+             .wrongHint = "Dringlichkeitszeichen dreimal sprechen: PAN PAN, PAN PAN, PAN PAN"},
+            addresseeX3(), inlandThisIs("THIS IS"), nameX3(), inlandCallSign(),
+            riverKilometre("Ich bin bei {waterway}-km {km}."), nature(), inlandAssistance(), inlandOver(),
+        },
+        .misuses = {
+            {.phrase = "mayday", .element = "signal-x3", .state = State::Wrong,
+             .hint = "MAYDAY nur bei unmittelbarer Gefahr: die Dringlichkeitsmeldung beginnt mit PAN PAN"},
+            inlandEndInsteadOfOver(),
+        },
+        .answer = "PAN PAN, {name}, this is {station}, RECEIVED PAN PAN. Kommen.",
+    });
     return all;
 }
 
@@ -316,7 +495,88 @@ Language buildEnglish()
     };
 }
 
+// The German tables are written as the words are spelled (and spell-checked as such); the check
+// compares canonical words, so each list is lowered once when the table is built.
+std::vector<std::string_view> lowered(std::initializer_list<std::string_view> words)
+{
+    static std::deque<std::string> store;
+    std::vector<std::string_view> out;
+    for (std::string_view word : words)
+        out.push_back(store.emplace_back(radio::lowerCase(word)));
+    return out;
+}
+
+Language buildGerman()
+{
+    return {
+        .id = "de",
+        .fillers = lowered({"ich wiederhole", "wiederhole", "bitte", "der", "die", "das", "den", "dem",
+                            "MS", "MTS", "GMS", "TMS", "SY", "Motorschiff", "Motorgüterschiff", "Gütermotorschiff",
+                            "Tankmotorschiff", "Fahrgastschiff", "Schubverband", "Schubboot", "Motorboot",
+                            "Motoryacht", "Segelyacht", "Sportboot", "Yacht"}),
+        .natures = {
+            {"fire", "Feuer an Bord", lowered({"Feuer", "Brand", "brennt", "brenne", "brennen"})},
+            {"explosion", "Explosion an Bord", lowered({"Explosion", "explodiert"})},
+            {"flooding", "Wassereinbruch", lowered({"Wassereinbruch", "Leck", "nehme Wasser", "laufe voll",
+                                                    "vollgelaufen"})},
+            {"collision", "Kollision", lowered({"Kollision", "Zusammenstoß", "zusammengestoßen", "kollidiert"})},
+            {"grounding", "Ich bin festgefahren", lowered({"festgefahren", "Grundberührung", "auf Grund",
+                                                           "aufgelaufen", "gestrandet"})},
+            {"listing", "Ich habe starke Schlagseite", lowered({"Schlagseite", "kentern", "kentere", "gekentert"})},
+            {"sinking", "Ich sinke", lowered({"sinke", "sinken", "sinkt"})},
+            {"adrift", "Maschinenausfall, ich bin manövrierunfähig",
+             lowered({"manövrierunfähig", "Maschinenausfall", "Maschinenschaden", "Motorausfall", "Ruderausfall",
+                      "treibe"})},
+            {"man overboard", "Mann über Bord", lowered({"Mann über Bord", "Person über Bord", "Frau über Bord",
+                                                         "über Bord"})},
+            {"medical", "Medizinischer Notfall", lowered({"medizinischer Notfall", "verletzt", "Verletzung",
+                                                          "Verletzte", "bewusstlos", "Herzinfarkt", "erkrankt",
+                                                          "krank"})},
+        },
+        .callSignWords = lowered({"Rufzeichen", "call sign", "callsign"}),
+        .mmsiWords = {"mmsi"},
+        .channelWords = lowered({"Kanal", "channel"}),
+        .personWords = lowered({"Personen", "Person", "Leute", "Besatzungsmitglieder"}),
+        .kilometreWords = lowered({"km", "Kilometer", "Stromkilometer", "Flusskilometer", "Kanalkilometer"}),
+        .directionWords = lowered({"Nord", "Nordost", "Ost", "Südost", "Süd", "Südwest", "West", "Nordwest"}),
+        .ofWord = "von",
+        .requestWords = lowered({"brauche", "brauchen", "benötige", "benötigen", "erbitte", "erbitten", "fordere",
+                                 "anfordern", "Hilfe"}),
+        .timeWords = lowered({"Uhr", "UTC"}),
+        .ownWords = lowered({"hier", "ist", "ich", "bin", "bei", "km", "Kilometer", "zu", "Berg", "Tal", "kommen",
+                             "Kanal", "an", "Bord", "habe", "brauche", "Hilfe", "und", "mit", "auf", "im", "für",
+                             "fahre", "fahrend", "Meter", "lang", "breit", "Tiefgang", "Rufzeichen", "Schleusung",
+                             "Liegeplatz", "verstanden", "Ende", "Personen", "über", "um", "nach", "Feuer",
+                             "sinke"}),
+        .otherWords = {"my", "i", "am", "require", "requesting", "request", "assistance", "on", "board", "persons",
+                       "please", "vessel", "sinking", "fire", "and", "of", "the", "miles", "out"},
+        .foreignNotice = "Die Meldung scheint nicht deutsch zu sein: im Binnenschifffahrtsfunk sprechen Sie "
+                         "Deutsch (HIER IST, BEI RHEIN-KM ..., KOMMEN).",
+    };
+}
+
 } // namespace
+
+TrafficCategory inlandCategory(std::string_view channel)
+{
+    int number = -1;
+    if (std::from_chars(channel.data(), channel.data() + channel.size(), number).ptr != channel.data() + channel.size())
+        return {};
+    switch (number) {
+    case 6: case 8: case 10: case 13: case 72: case 77:
+        return {"Schiff-Schiff", "0,5 bis 1 W"};
+    case 11: case 12: case 14: case 71: case 74:
+        return {"Schiff-Hafenbehörde", "0,5 bis 1 W"};
+    case 15: case 17:
+        return {"Funkverkehr an Bord", "höchstens 1 W"};
+    case 1: case 2: case 3: case 4: case 5: case 7: case 9: case 18: case 19: case 20: case 22: case 60: case 61:
+    case 62: case 63: case 64: case 65: case 66: case 67: case 68: case 69: case 73: case 78: case 79: case 80:
+    case 81:
+        return {"Nautische Information", "6 bis 25 W"};
+    default:
+        return {};
+    }
+}
 
 const std::vector<KindSpec>& kinds()
 {
@@ -334,7 +594,7 @@ const KindSpec* findKind(std::string_view id)
 
 const Language& language(std::string_view id)
 {
-    static const std::vector<Language> all = {buildEnglish()};
+    static const std::vector<Language> all = {buildEnglish(), buildGerman()};
     for (const Language& candidate : all)
         if (candidate.id == id)
             return candidate;

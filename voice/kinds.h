@@ -20,6 +20,8 @@ enum class Rule {
     Cancel,       ///< `phrases` followed by the card's time
     Channel,      ///< "channel" and the card's channel
     Information,  ///< the card's safety information: what (`message`) and where (`position`)
+    RiverKilometre,  ///< the card's `waterway` and its kilometre `km` ("Rhein-km 512")
+    Gist,         ///< the card text of `fields`: all its figures and "*"-marked key words, else most of its words
 };
 
 enum class State { Ok, Missing, Wrong, Misplaced };
@@ -59,6 +61,7 @@ struct KindSpec {
     std::vector<ElementSpec> elements{};
     std::vector<Misuse> misuses{};
     std::string_view answer{};                     ///< the called station's answer, "" when nobody answers
+    std::string_view category{};                   ///< inland: the traffic category the card's channel must belong to
 };
 
 /// The words of one radio language the rules need. Word lists are in canonical form.
@@ -77,6 +80,7 @@ struct Language {
     std::vector<std::string_view> channelWords{};   ///< words that introduce a channel
     std::vector<std::string_view> personWords{};    ///< words that go with the number of persons
     std::vector<std::string_view> mileWords{};
+    std::vector<std::string_view> kilometreWords{};  ///< words that introduce a river kilometre
     std::vector<std::string_view> directionWords{};
     std::string_view ofWord{};
     std::vector<std::string_view> requestWords{};   ///< words that ask for assistance
@@ -85,6 +89,14 @@ struct Language {
     std::vector<std::string_view> otherWords{};     ///< frequent words of other languages trainees slip into
     std::string_view foreignNotice{};               ///< German, when a message is not in this language
 };
+
+/// An inland channel's traffic category (German name) and the output power allowed on it; an
+/// empty name for a channel the inland service does not use.
+struct TrafficCategory {
+    std::string_view name{};
+    std::string_view power{};
+};
+TrafficCategory inlandCategory(std::string_view channel);
 
 const std::vector<KindSpec>& kinds();
 const KindSpec* findKind(std::string_view id);

@@ -27,7 +27,7 @@ std::string derived(std::string_view key, const Card& card)
     }
     if (key == "date-time")
         return card.has("date") ? card.value("date") + " " + card.value("time") : card.value("time");
-    return card.value(key);
+    return withoutMarks(card.value(key));
 }
 
 bool elementBelongs(std::string_view requiredWhen, const Card& card)

@@ -40,6 +40,22 @@ TEST(RadioPronunciation, FiguresPositionsAndCallSignsAsSpoken)
         EXPECT_EQ(radioPronunciation(c.text), c.expected) << "input: \"" << c.text << '"';
 }
 
+TEST(RadioPronunciation, ForTheGermanVoiceFiguresStayAndCallSignsAreSpelledInGerman)
+{
+    struct Case { const char* text; const char* expected; };
+    const Case cases[] = {
+        {"Ich bin bei Rhein-km 546,5.", "Ich bin bei Rhein-Kilometer 546,5."},
+        {"Kanal 10", "Kanal 10"},
+        {"STADT KAUB, Rufzeichen DJ3302.", "STADT KAUB, Rufzeichen Delta Juliett drei drei null zwo."},
+        {"Rufzeichen dcqs", "Rufzeichen Delta Charlie Quebec Sierra"},
+        {"MAYDAY, THIS IS STADT KAUB", "MAYDAY, THIS IS STADT KAUB"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(radioPronunciation(c.text, "de"), c.expected) << "input: \"" << c.text << '"';
+    // English stays as it was.
+    EXPECT_EQ(radioPronunciation("km 16"), "km wun six");
+}
+
 TEST(RadioPronunciation, BrokenTextKeepsItsBytes)
 {
     const std::string broken = "\xff MAYDAY \xc3 16";

@@ -28,6 +28,30 @@ TEST(Synthesiser, EnglishVoiceIsAvailable)
     EXPECT_EQ(synthesiser.unavailableReason(), "");
 }
 
+TEST(Synthesiser, SpeaksGermanWithTheGermanVoiceAndEnglishAgainAfterwards)
+{
+    auto& synthesiser = Synthesiser::instance();
+    EXPECT_TRUE(synthesiser.hasVoice("de"));
+    EXPECT_TRUE(synthesiser.hasVoice("en"));
+    EXPECT_FALSE(synthesiser.hasVoice("tessaro-none"));
+    const std::string text = "Hier ist Stadt Kaub. Ich bin bei Rhein-Kilometer 546. Kommen.";
+    VoiceOptions german;
+    german.language = "de";
+    const Audio inGerman = synthesiser.synthesise(text, german);
+    const Audio inEnglish = synthesiser.synthesise(text);
+    ASSERT_FALSE(inGerman.empty());
+    ASSERT_FALSE(inEnglish.empty());
+    const double words = static_cast<double>(wordCount(text));
+    EXPECT_GE(inGerman.seconds(), 0.15 * words);
+    EXPECT_LE(inGerman.seconds(), 1.2 * words);
+    // A voice espeak-ng does not have gives no audio and leaves the voice as it was (lengths vary
+    // by a few milliseconds from one call to the next).
+    VoiceOptions none;
+    none.language = "tessaro-none";
+    EXPECT_TRUE(synthesiser.synthesise(text, none).empty());
+    EXPECT_NEAR(synthesiser.synthesise(text).seconds(), inEnglish.seconds(), 0.05 * inEnglish.seconds());
+}
+
 TEST(Synthesiser, LengthIsPlausibleForTheWords)
 {
     const std::string texts[] = {

@@ -14,4 +14,5 @@ TEST(WithoutVoice, UnavailableWithAGermanReasonAndNoAudio)
     const Audio audio = synthesiser.synthesise("Mayday, mayday, mayday.");
     EXPECT_TRUE(audio.empty());
     EXPECT_EQ(audio.seconds(), 0.0);
+    EXPECT_FALSE(synthesiser.hasVoice("de"));
 }

@@ -26,6 +26,15 @@ TEST(CardReader, ReadsKeysTaskLinesCommentsAndIgnoresUnknownKeys)
     EXPECT_EQ(r.card.value("place"), "");
 }
 
+std::string inlandCall(const std::string& from, const std::string& to)
+{
+    std::string text = "kind: inland-ship-call\ntask: x\nname: LORELEY\ncallsign: DK4711\natis: 9211114711\n"
+                       "addressee: MAINSTERN\nstation: MAINSTERN\nchannel: 10\nwaterway: Rhein\nkm: 640\n"
+                       "direction: zu Berg\nintention: Ich überhole Sie an Backbord\n";
+    EXPECT_EQ(readCard(text).error, "");
+    return text.replace(text.find(from), from.size(), to);
+}
+
 TEST(CardReader, NamesWhatIsWrongWithABadCardInGerman)
 {
     const std::string mayday = kMayday;
@@ -55,6 +64,14 @@ TEST(CardReader, NamesWhatIsWrongWithABadCardInGerman)
         {mayday + "just words\n", "Zeile 11: »just words« ist keine Angabe"},
         {"kind: received-mayday\ntask: x\nname: ALBATROS\nstation: FRIESLAND\n", "»distress-name«"},
         {"kind: mayday\ntask: Feuer an Bord, Windst\xe4rke 8\n", "kein UTF-8-Text"},
+        // Inland: the channel belongs to the kind's traffic category, the ATIS code to the call sign.
+        {inlandCall("channel: 10", "channel: 16"), "Kanal 16 gehört nicht zum Binnenschifffahrtsfunk"},
+        {inlandCall("channel: 10", "channel: 18"),
+         "Kanal 18 gehört zum Verkehrskreis Nautische Information, diese Meldung in den Verkehrskreis Schiff-Schiff"},
+        {inlandCall("km: 640", "km: 640 bis 650"), "»km« braucht einen Flusskilometer wie »512«"},
+        {inlandCall("atis: 9211114711", "atis: 211114711"), "»atis« braucht zehn Ziffern mit einer 9 vorn"},
+        {inlandCall("atis: 9211114711", "atis: 9211124711"),
+         "»atis« passt nicht zum Rufzeichen DK4711: 9211114711 erwartet"},
     };
     for (const auto& c : cases) {
         const CardReading r = readCard(c.text);

@@ -39,6 +39,16 @@ const std::map<std::string, std::string>& cardTexts()
                            "message: drifting container\nposition: 54 10 N 007 52 E\nchannel: 13\nannounce: voice\n"},
         {"routine-call", "kind: routine-call\ntask: x\nname: ALBATROS\ncallsign: DABC2\naddressee: FRIESLAND\n"
                          "station: FRIESLAND\nchannel: 72\n"},
+        {"inland-distress", "kind: inland-distress\ntask: x\nname: STADT KAUB\ncallsign: DJ3302\nchannel: 18\n"
+                            "waterway: Rhein\nkm: 546,5\nnature: fire\nassistance: Hilfe beim Löschen\n"
+                            "station: REVIERZENTRALE OBERWESEL\n"},
+        {"inland-lock-report", "kind: inland-lock-report\ntask: x\nname: MAINSTERN\naddressee: IFFEZHEIM SCHLEUSE\n"
+                               "station: IFFEZHEIM SCHLEUSE\nchannel: 18\nwaterway: Rhein\nkm: 338\n"
+                               "direction: zu Berg\nvessel: 110 Meter lang, 11,45 Meter breit\n"
+                               "request: Bitte um Schleusung\nreply: Einfahrt frei\n"},
+        {"inland-ship-call", "kind: inland-ship-call\ntask: x\nname: LORELEY\naddressee: MAINSTERN\n"
+                             "station: MAINSTERN\nchannel: 10\nwaterway: Rhein\nkm: 640\ndirection: zu Berg\n"
+                             "intention: Ich möchte Sie an *Backbord* überholen\n"},
     };
     return texts;
 }
@@ -118,6 +128,18 @@ TEST(CheckMessage, AcceptsRightMessagesInSeveralWordings)
         {"routine-call", "FRIESLAND this is ALBATROS call sign DABC2, channel seven two, over"},
         {"routine-call", "Friesland, Friesland, Friesland, this is Albatros, Albatros, call sign DABC2. Please "
                          "change to channel 72. Over."},
+        // Inland: German, figures as written or as German words, the prowords German or English.
+        {"inland-distress", "Mayday, Mayday, Mayday, hier ist Stadt Kaub, Stadt Kaub, Stadt Kaub, Rufzeichen Delta "
+                            "Juliett drei drei null zwo. Mayday Stadt Kaub, Rufzeichen DJ3302. Ich liege im Rhein bei "
+                            "Kilometer fünf vier sechs Komma fünf. Es brennt im Maschinenraum. Wir brauchen Hilfe "
+                            "beim Löschen. Bitte kommen."},
+        {"inland-distress", "MAYDAY MAYDAY MAYDAY THIS IS STADT KAUB STADT KAUB STADT KAUB Rufzeichen DJ3302 MAYDAY "
+                            "STADT KAUB DJ3302 Rheinkilometer 546,5 Feuer an Bord Ich brauche Hilfe beim Löschen Over"},
+        {"inland-lock-report", "Iffezheim Schleuse, hier ist Motorgüterschiff Mainstern, Rhein-km drei drei acht, "
+                               "zu Berg, 110 Meter lang und 11,45 Meter breit, ich bitte um Schleusung, kommen."},
+        {"inland-lock-report", "IFFEZHEIM SCHLEUSE, IFFEZHEIM SCHLEUSE, hier MAINSTERN, bei km 338 im Rhein zu Berg. "
+                               "Länge 110 Meter, Breite 11,45 Meter. Bitte um Schleusung. Kommen."},
+        {"inland-ship-call", "Mainstern, hier Loreley, Rheinkilometer 640 zu Berg, ich überhole backbordseitig, kommen"},
     };
     for (const auto& c : cases) {
         const CheckResult result = checkMessage(card(c.card), c.message);
@@ -185,6 +207,20 @@ TEST(CheckMessage, NamesEachTypicalFault)
         {"pan-pan", changed(modelMessage(card("pan-pan")), "ALL STATIONS, ALL STATIONS, ALL STATIONS,",
                             "ALL STATIONS,"),
          "addressee-x3", State::Wrong, "Empfänger dreimal nennen"},
+        {"inland-distress", changed(modelMessage(card("inland-distress")), "Rhein-km 546,5", "Rhein-km 564,5"),
+         "position", State::Wrong, "Ort falsch oder unvollständig: Rhein-km 546,5 erwartet"},
+        {"inland-distress", changed(modelMessage(card("inland-distress")), "Rhein-km 546,5", "km 546,5"),
+         "position", State::Wrong, "Rhein-km 546,5 erwartet"},
+        {"inland-distress", changed(modelMessage(card("inland-distress")), "Ich bin bei Rhein-km 546,5. ", ""),
+         "position", State::Missing, "Der Ort fehlt (Rhein-km 546,5)"},
+        {"inland-distress", changed(modelMessage(card("inland-distress")), "Kommen.", "Ende."), "over",
+         State::Wrong, "endet mit KOMMEN"},
+        {"inland-lock-report", changed(modelMessage(card("inland-lock-report")), "110 Meter", "100 Meter"), "vessel",
+         State::Wrong, "Schiffsdaten unvollständig oder falsch"},
+        {"inland-lock-report", changed(modelMessage(card("inland-lock-report")), "zu Berg", "zu Tal"), "direction",
+         State::Missing, "Die Fahrtrichtung fehlt (zu Berg)"},
+        {"inland-ship-call", changed(modelMessage(card("inland-ship-call")), "Backbord", "Steuerbord"), "intention",
+         State::Wrong, "Absicht unvollständig oder falsch: Ich möchte Sie an Backbord überholen"},
     };
     for (const auto& c : cases) {
         const CheckResult result = checkMessage(card(c.card), c.message);
@@ -250,6 +286,13 @@ TEST(CheckMessage, BadInputGetsAGermanNoticeAndEveryElementStillListed)
     }
     // Prowords alone are radio English.
     EXPECT_EQ(checkMessage(mayday, "MAYDAY MAYDAY MAYDAY").notice, "");
+    // An inland message is German: English gets the German notice, German with the international
+    // prowords none.
+    const Card inland = card("inland-distress");
+    EXPECT_NE(checkMessage(inland, "MAYDAY MAYDAY MAYDAY this is STADT KAUB, my position Rhine km 546.5, I am on "
+                                   "fire, I require fire fighting assistance, over").notice.find("nicht deutsch"),
+              std::string::npos);
+    EXPECT_EQ(checkMessage(inland, modelMessage(inland)).notice, "");
     // 8,000 characters of umlauts are 16,000 bytes and still checked.
     std::string umlauts;
     for (int i = 0; i < 8000; ++i)

@@ -41,6 +41,24 @@ TEST(ShippedCards, AtLeastFortyFiveOverAllNineKindsEachNamedByItsKind)
         EXPECT_GE(perKind[std::string(kind.id)], 4) << kind.id;
 }
 
+// The inland cards are German and spread over the four traffic categories of the inland service;
+// the card reader has already put each card's channel into its kind's category.
+TEST(ShippedCards, AtLeastTwentyInlandCardsOverEveryTrafficCategory)
+{
+    std::size_t inland = 0;
+    std::set<std::string> categories;
+    for (const NamedCard& named : shipped().cards) {
+        if (!named.id.starts_with("inland-"))
+            continue;
+        ++inland;
+        EXPECT_EQ(findKind(named.card.kind)->language, "de") << named.id;
+        categories.insert(std::string(inlandCategory(named.card.value("channel")).name));
+    }
+    EXPECT_GE(inland, 20u);
+    EXPECT_EQ(categories, (std::set<std::string>{"Funkverkehr an Bord", "Nautische Information",
+                                                 "Schiff-Hafenbehörde", "Schiff-Schiff"}));
+}
+
 TEST(ShippedCards, ModelMessageIsCompleteAndInOrder)
 {
     for (const NamedCard& named : shipped().cards) {
@@ -76,7 +94,7 @@ TEST(ShippedCards, WrongMessageFailsOnTheElementItNames)
 TEST(ShippedCards, EveryCardThatExpectsAnAnswerHasOne)
 {
     for (const NamedCard& named : shipped().cards) {
-        const bool endsWithOver = modelMessage(named.card).ends_with("Over.");
+        const bool endsWithOver = elementsFor(named.card).back()->name == "over";
         EXPECT_EQ(stationAnswer(named.card).empty(), !endsWithOver) << named.id;
     }
 }

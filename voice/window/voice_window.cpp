@@ -116,8 +116,6 @@ VoiceWindow::VoiceWindow(const QString& cardFolder, QWidget* parent)
 
     m_message->setObjectName(QStringLiteral("messageEdit"));
     m_message->setTabChangesFocus(true);
-    m_message->setPlaceholderText(QStringLiteral("Schreiben Sie die Meldung auf Englisch, wie Sie sie sprechen "
-                                                 "würden. Strg+Eingabe prüft."));
     auto* messageLabel = new QLabel(QStringLiteral("Ihre &Meldung:"), this);
     messageLabel->setBuddy(m_message);
     m_check->setObjectName(QStringLiteral("checkButton"));
@@ -262,6 +260,12 @@ void VoiceWindow::showCurrentCard()
     m_message->clear();
     m_result = {};
     const voice::NamedCard* named = currentCard();
+    const voice::KindSpec* kind = named ? voice::findKind(named->card.kind) : nullptr;
+    m_message->setPlaceholderText(kind && kind->language == "de"
+                                      ? QStringLiteral("Schreiben Sie die Meldung auf Deutsch, wie Sie sie sprechen "
+                                                       "würden. Strg+Eingabe prüft.")
+                                      : QStringLiteral("Schreiben Sie die Meldung auf Englisch, wie Sie sie sprechen "
+                                                       "würden. Strg+Eingabe prüft."));
     m_check->setEnabled(named != nullptr);
     m_model->setEnabled(named != nullptr);
     m_solution->setEnabled(named != nullptr);
@@ -367,9 +371,12 @@ void VoiceWindow::speakModel()
 
 void VoiceWindow::speak(const QString& text)
 {
+    // The card's kind says the language: inland messages are German and spoken by the German voice.
+    const voice::NamedCard* named = currentCard();
+    const voice::KindSpec* kind = named ? voice::findKind(named->card.kind) : nullptr;
+    const std::string language(kind ? kind->language : std::string_view("en"));
     speech::Synthesiser& synthesiser = speech::Synthesiser::instance();
-    const bool canSpeak = synthesiser.isAvailable() && m_player->hasOutput();
-    if (!canSpeak) {
+    if (!synthesiser.isAvailable() || !m_player->hasOutput()) {
         if (!m_speechNoteShown) {
             m_note->setText(synthesiser.isAvailable()
                                 ? QStringLiteral("Kein Audioausgang gefunden: die Antworten erscheinen nur als Text.")
@@ -379,11 +386,20 @@ void VoiceWindow::speak(const QString& text)
         }
         return;
     }
+    if (!synthesiser.hasVoice(language)) {
+        if (!m_germanNoteShown) {
+            m_note->setText(QStringLiteral("espeak-ng hat keine deutsche Stimme (Paket espeak-ng-data): die "
+                                           "deutschen Meldungen erscheinen nur als Text."));
+            m_germanNoteShown = true;
+        }
+        return;
+    }
     const QByteArray utf8 = text.toUtf8();
     speech::VoiceOptions options;
     options.wordsPerMinute = m_speed->value();
+    options.language = language;
     m_player->play(synthesiser.synthesise(
-        speech::radioPronunciation(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size()))),
+        speech::radioPronunciation(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), language),
         options));
 }
 

@@ -48,6 +48,7 @@ private:
     voice::CheckResult m_result;
     QByteArray m_checkedMessage;
     bool m_speechNoteShown = false;
+    bool m_germanNoteShown = false;
 
     QComboBox* m_kind;
     QComboBox* m_card;

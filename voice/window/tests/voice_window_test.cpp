@@ -56,7 +56,7 @@ private Q_SLOTS:
         VoiceWindow window(kCards);
         auto* kinds = window.findChild<QComboBox*>(QStringLiteral("kindBox"));
         auto* cards = window.findChild<QComboBox*>(QStringLiteral("cardBox"));
-        QCOMPARE(kinds->count(), 9);
+        QCOMPARE(kinds->count(), 15);
         QCOMPARE(kinds->itemText(0), QStringLiteral("Notmeldung (MAYDAY)"));
         QVERIFY(cards->count() >= 4);
         QCOMPARE(cards->itemText(0), QStringLiteral("mayday-01"));
@@ -111,6 +111,29 @@ private Q_SLOTS:
         // Choosing the element selects the wrong number in the text box, past the umlaut.
         elements->setCurrentItem(elements->topLevelItem(mmsi));
         QCOMPARE(message->textCursor().selectedText(), QStringLiteral("211271403"));
+    }
+
+    void anInlandCardIsGermanWithItsTrafficCategory()
+    {
+        VoiceWindow window(kCards);
+        auto* kinds = window.findChild<QComboBox*>(QStringLiteral("kindBox"));
+        QCOMPARE(kinds->itemText(kinds->findData(QStringLiteral("inland-ship-call"))),
+                 QStringLiteral("Binnen: Schiff-Schiff-Anruf"));
+        QVERIFY(window.showCard(QStringLiteral("inland-ship-call-01")));
+        QVERIFY(window.findChild<QLabel*>(QStringLiteral("factsLabel"))
+                    ->text()
+                    .contains(QStringLiteral("Verkehrskreis: Schiff-Schiff (0,5 bis 1 W)")));
+        auto* message = window.findChild<QPlainTextEdit*>(QStringLiteral("messageEdit"));
+        QVERIFY(message->placeholderText().contains(QStringLiteral("auf Deutsch")));
+        message->setPlainText(modelOf("inland-ship-call-01"));
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("checkButton")), Qt::LeftButton);
+        QCOMPARE(window.findChild<QLabel*>(QStringLiteral("verdictLabel"))->text(),
+                 QStringLiteral("Vollständig, Reihenfolge richtig."));
+        QCOMPARE(window.findChild<QPlainTextEdit*>(QStringLiteral("answerText"))->toPlainText(),
+                 QStringLiteral("LORELEY, hier ist MAINSTERN. Verstanden, einverstanden. Ende."));
+        // Back at sea the text box asks for English again.
+        QVERIFY(window.showCard(QStringLiteral("mayday-01")));
+        QVERIFY(message->placeholderText().contains(QStringLiteral("auf Englisch")));
     }
 
     void solutionShowsTheModelAndSpeakingNeverFails()
