@@ -30,11 +30,12 @@ TEST(SpokenCards, EveryFigureIsSaidInRadioFormAndTheAudioFitsTheWords)
             if (text.empty())
                 continue;
             const std::string said = speech::radioPronunciation(text, options.language);
-            if (options.language == "en")
+            if (options.language == "en") {
                 EXPECT_TRUE(std::none_of(said.begin(), said.end(), [](char c) { return c >= '0' && c <= '9'; }))
                     << named.id << ": " << said;
-            else if (named.card.has("callsign"))
+            } else if (named.card.has("callsign")) {
                 EXPECT_EQ(said.find(named.card.value("callsign")), std::string::npos) << named.id << ": " << said;
+            }
             EXPECT_EQ(said.find("°"), std::string::npos) << named.id << ": " << said;
             const speech::Audio audio = synthesiser.synthesise(said, options);
             ASSERT_FALSE(audio.empty()) << named.id;
