@@ -16,7 +16,7 @@ struct PracticalMaterial;
 struct PracticalInputs {
     bool message = false;   ///< the voice part: the radio message, written
     bool mmsi = false;      ///< an MMSI read off the controller
-    bool nature = false;    ///< the nature of distress of a received alert
+    bool nature = false;    ///< nature of distress and position of a received alert
     bool callType = false;  ///< the type of the newest sent call
 };
 
@@ -39,6 +39,7 @@ struct PracticalAnswer {
     std::string message;
     std::string mmsi;
     std::string nature;  ///< one of distressNatures(), empty when none chosen
+    std::string position;  ///< as read, e.g. "57 35 N 007 50 E"
     int callType = 0;    ///< a code of sentCallTypes(), 0 when none chosen
 };
 
