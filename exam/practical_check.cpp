@@ -242,6 +242,19 @@ void preparePracticalItem(Controller& c, const PracticalItem& item, const Practi
 {
     if (!(item.item == "slot1" && item.variant == 'b')) {
         c.reset();
+        // The alert's position comes from the navigator, whatever was entered by hand before.
+        const auto exercise = item.exercise ? material.exercises.exercises.find(*item.exercise)
+                                            : material.exercises.exercises.end();
+        if (exercise == material.exercises.exercises.end())
+            return;
+        for (const ExpectedValue& e : exercise->second.expected) {
+            const std::size_t blank = e.value.find(' ');
+            if (e.key != "Notposition" || blank == std::string::npos)
+                continue;
+            c.WriteI("PositionGPS", "1", trim(e.value.substr(0, blank)));
+            c.WriteI("PositionGPS", "2", trim(e.value.substr(blank + 1)));
+            c.WriteI("PositionGPS", "3", "true");
+        }
         return;
     }
     const voice::Card* card = item.voice ? findCard(material, *item.voice) : nullptr;

@@ -53,7 +53,8 @@ ItemBaseline takeBaseline(const MemoryReader& memory);
 
 class Controller;
 /// Puts the controller where the item starts: for the received-alert task the alert of the
-/// card's station (no guide opens), otherwise standby.
+/// card's station (no guide opens), otherwise standby, with the navigator's position when the
+/// exercise states the position its alert must send.
 void preparePracticalItem(Controller& c, const PracticalItem& item, const PracticalMaterial& material);
 
 /// One part of an attempt: the DSC part, the voice part or what was read off the controller.

@@ -120,8 +120,11 @@ private Q_SLOTS:
     void anExamRunsToItsVerdict()
     {
         const std::uint32_t seed = seedWithDistressAlert(practicalSource(m_material));
+        m_window->controller().WriteI("PositionGPS", "1", "54:10N");  // entered by hand earlier
         PracticalExamWindow* exam = m_window->openPracticalExam(seed);
         QVERIFY(exam && exam->isVisible());
+        // The distress alert's position comes from the navigator again.
+        QCOMPARE(QString::fromStdString(m_window->controller().ReadI("PositionGPS", "1")), QStringLiteral("53:33N"));
         QCOMPARE(exam->windowTitle(), QStringLiteral("Praktische Prüfung"));
         QVERIFY(child<QLabel>(exam, "disclaimer")->text().contains(QStringLiteral("aktuellen Regeln der prüfenden Stelle")));
         QSignalSpy finished(exam, &PracticalExamWindow::finished);
