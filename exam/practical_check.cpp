@@ -16,10 +16,11 @@ namespace {
 constexpr std::string_view kSentCallKeys[] = {"Ruftyp", "Priorität", "Gerufene MMSI", "Seegebiet", "Arbeitskanal",
                                               "Notfallart", "Notposition", "Schiff in Not", "Telefonnummer"};
 
-// Calls addressed to one station name it in the sent-call list; the others go to all stations.
+// Calls addressed to one station (or group) show its MMSI in the sent-call list; the others go to
+// all stations, and a relay shows the ship in distress there.
 bool hasCalledStation(int code)
 {
-    return code == 2 || code == 3 || code == 5 || code == 51 || code == 53 || code == 54 || code == 58;
+    return code == 2 || code == 3 || code == 5 || code == 51 || code == 53 || code == 54;
 }
 
 std::string digitsOf(std::string_view text)

@@ -113,7 +113,6 @@ PracticalExamWindow::PracticalExamWindow(Controller& controller, ControllerChang
     m_card->setMinimumHeight(m_card->fontMetrics().height() * 5);
     m_mmsi->setObjectName(QStringLiteral("mmsiEdit"));
     m_mmsi->setMaxLength(20);
-    m_mmsi->setPlaceholderText(QStringLiteral("neun Ziffern"));
     m_nature->setObjectName(QStringLiteral("natureBox"));
     m_nature->addItem(QStringLiteral("(bitte wählen)"), QString());
     for (std::string_view nature : distressNatures())
@@ -276,6 +275,8 @@ void PracticalExamWindow::showItem(std::size_t index)
     for (QWidget* w : {static_cast<QWidget*>(m_messageLabel), static_cast<QWidget*>(m_message)})
         w->setVisible(inputs.message);
     m_mmsiLabel->setText(inputs.callType ? QStringLiteral("Gerufene &MMSI:") : QStringLiteral("&MMSI in Not:"));
+    m_mmsi->setPlaceholderText(inputs.callType ? QStringLiteral("neun Ziffern; leer bei Rufen an alle")
+                                               : QStringLiteral("neun Ziffern"));
 
     const PracticalAnswer& answer = m_session.answer(index);
     m_message->setPlainText(fromUtf8(answer.message));
