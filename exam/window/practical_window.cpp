@@ -192,6 +192,8 @@ PracticalExamWindow::PracticalExamWindow(Controller& controller, ControllerChang
             showItem(static_cast<std::size_t>(row));
     });
     connect(m_check, &QPushButton::clicked, this, &PracticalExamWindow::check);
+    for (QLineEdit* edit : {m_mmsi, m_position})
+        connect(edit, &QLineEdit::returnPressed, this, &PracticalExamWindow::check);
     connect(m_previous, &QPushButton::clicked, this, [this] {
         if (m_session.current() > 0)
             showItem(m_session.current() - 1);
