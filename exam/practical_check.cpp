@@ -16,10 +16,11 @@ namespace {
 constexpr std::string_view kSentCallKeys[] = {"Ruftyp", "Priorität", "Gerufene MMSI", "Seegebiet", "Arbeitskanal",
                                               "Notfallart", "Notposition", "Schiff in Not", "Telefonnummer"};
 
-// Calls addressed to one station name it in the sent-call list; the others go to all stations.
+// Calls addressed to one station (or group) show its MMSI in the sent-call list; the others go to
+// all stations, and a relay shows the ship in distress there.
 bool hasCalledStation(int code)
 {
-    return code == 2 || code == 3 || code == 5 || code == 51 || code == 53 || code == 54 || code == 58;
+    return code == 2 || code == 3 || code == 5 || code == 51 || code == 53 || code == 54;
 }
 
 std::string digitsOf(std::string_view text)
@@ -52,6 +53,42 @@ std::string orNothing(std::string_view text)
     return trim(text).empty() ? "nichts" : trim(text);
 }
 
+// Degrees and minutes of latitude and longitude with their hemispheres, as read or as stored
+// ("57:35N 007:50E  10:00", "57°35'N 7°50'E", "5735N 00750E"); nullopt unless four numbers and
+// the two letters are there.
+std::optional<std::string> positionOf(std::string_view text)
+{
+    std::vector<int> numbers;
+    std::string letters;
+    std::string digits;
+    auto endNumber = [&] {
+        // Four or more figures in a row are degrees and minutes written together.
+        if (digits.size() >= 4 && digits.size() <= 5) {
+            numbers.push_back(std::stoi(digits.substr(0, digits.size() - 2)));
+            numbers.push_back(std::stoi(digits.substr(digits.size() - 2)));
+        } else if (!digits.empty() && digits.size() <= 3) {
+            numbers.push_back(std::stoi(digits));
+        }
+        digits.clear();
+    };
+    for (char ch : text) {
+        if (ch >= '0' && ch <= '9') {
+            digits += ch;
+            continue;
+        }
+        endNumber();
+        const char upper = static_cast<char>(ch >= 'a' && ch <= 'z' ? ch - 'a' + 'A' : ch);
+        if ((upper == 'N' || upper == 'S' || upper == 'E' || upper == 'W') && letters.size() < 2)
+            letters += upper;
+    }
+    endNumber();
+    if (numbers.size() < 4 || letters.size() < 2)
+        return std::nullopt;
+    auto minutes = [](int m) { return (m < 10 ? "0" : "") + std::to_string(m); };
+    return std::to_string(numbers[0]) + "°" + minutes(numbers[1]) + "'" + letters[0] + " " + std::to_string(numbers[2])
+           + "°" + minutes(numbers[3]) + "'" + letters[1];
+}
+
 // The readings of a received alert: the station in distress and the nature, as the controller holds them.
 PartCheck readReceivedAlert(const MemoryReader& memory, const PracticalAnswer& answer)
 {
@@ -70,6 +107,16 @@ PartCheck readReceivedAlert(const MemoryReader& memory, const PracticalAnswer& a
     } else {
         part.passed = false;
         part.lines.push_back("Notfallart: gewählt " + orNothing(answer.nature) + ", der Controller zeigt " + nature);
+    }
+    const std::string stored = memory("NotDetail", "pos0");
+    const auto shown = positionOf(stored);
+    if (!shown) {
+        part.lines.emplace_back("Position: der Alarm nennt keine");
+    } else if (positionOf(answer.position) == shown) {
+        part.lines.push_back("Position: richtig (" + *shown + ")");
+    } else {
+        part.passed = false;
+        part.lines.push_back("Position: abgelesen " + orNothing(answer.position) + ", der Controller zeigt " + *shown);
     }
     return part;
 }
@@ -196,6 +243,19 @@ void preparePracticalItem(Controller& c, const PracticalItem& item, const Practi
 {
     if (!(item.item == "slot1" && item.variant == 'b')) {
         c.reset();
+        // The alert's position comes from the navigator, whatever was entered by hand before.
+        const auto exercise = item.exercise ? material.exercises.exercises.find(*item.exercise)
+                                            : material.exercises.exercises.end();
+        if (exercise == material.exercises.exercises.end())
+            return;
+        for (const ExpectedValue& e : exercise->second.expected) {
+            const std::size_t blank = e.value.find(' ');
+            if (e.key != "Notposition" || blank == std::string::npos)
+                continue;
+            c.WriteI("PositionGPS", "1", trim(e.value.substr(0, blank)));
+            c.WriteI("PositionGPS", "2", trim(e.value.substr(blank + 1)));
+            c.WriteI("PositionGPS", "3", "true");
+        }
         return;
     }
     const voice::Card* card = item.voice ? findCard(material, *item.voice) : nullptr;
@@ -247,6 +307,8 @@ AttemptCheck checkPracticalAttempt(const PracticalItem& item, const PracticalMat
         check.notChecked = "Tragen Sie die MMSI ein, die Sie abgelesen haben.";
     else if (inputs.nature && trim(answer.nature).empty())
         check.notChecked = "Wählen Sie die Notfallart, die Sie abgelesen haben.";
+    else if (inputs.nature && trim(answer.position).empty())
+        check.notChecked = "Tragen Sie die Position ein, die Sie abgelesen haben.";
     else if (inputs.message && trim(answer.message).empty())
         check.notChecked = "Schreiben Sie zuerst Ihre Funkmeldung so, wie Sie sie sprechen würden.";
     if (!check.notChecked.empty())

@@ -16,7 +16,7 @@ struct PracticalMaterial;
 struct PracticalInputs {
     bool message = false;   ///< the voice part: the radio message, written
     bool mmsi = false;      ///< an MMSI read off the controller
-    bool nature = false;    ///< the nature of distress of a received alert
+    bool nature = false;    ///< nature of distress and position of a received alert
     bool callType = false;  ///< the type of the newest sent call
 };
 
@@ -39,6 +39,7 @@ struct PracticalAnswer {
     std::string message;
     std::string mmsi;
     std::string nature;  ///< one of distressNatures(), empty when none chosen
+    std::string position;  ///< as read, e.g. "57 35 N 007 50 E"
     int callType = 0;    ///< a code of sentCallTypes(), 0 when none chosen
 };
 
@@ -52,7 +53,8 @@ ItemBaseline takeBaseline(const MemoryReader& memory);
 
 class Controller;
 /// Puts the controller where the item starts: for the received-alert task the alert of the
-/// card's station (no guide opens), otherwise standby.
+/// card's station (no guide opens), otherwise standby, with the navigator's position when the
+/// exercise states the position its alert must send.
 void preparePracticalItem(Controller& c, const PracticalItem& item, const PracticalMaterial& material);
 
 /// One part of an attempt: the DSC part, the voice part or what was read off the controller.

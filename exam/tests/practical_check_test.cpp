@@ -49,9 +49,21 @@ std::string joined(const std::vector<std::string>& lines)
 const Memory kUrgencySent = {{"CallWas/TC0", "4"}, {"CallWas/Prio0", "urgency"}, {"CallWas/CH0", "CH16"},
                              {"CallWas/Typ0", "all ships call"}};
 
-PracticalAnswer answer(std::string message, std::string mmsi = "", std::string nature = "", int callType = 0)
+PracticalAnswer answer(std::string message, std::string mmsi = "", std::string nature = "", int callType = 0,
+                       std::string position = "")
 {
-    return {std::move(message), std::move(mmsi), std::move(nature), callType};
+    PracticalAnswer a;
+    a.message = std::move(message);
+    a.mmsi = std::move(mmsi);
+    a.nature = std::move(nature);
+    a.callType = callType;
+    a.position = std::move(position);
+    return a;
+}
+
+PracticalAnswer reading(std::string mmsi, std::string nature, std::string position)
+{
+    return answer(model("received-mayday-01"), std::move(mmsi), std::move(nature), 0, std::move(position));
 }
 
 struct Case {
@@ -71,7 +83,8 @@ TEST(PracticalCheck, EachPartIsCheckedAndEveryPartMustPass)
     const PracticalItem falseAlert{"slot3", 'b', std::nullopt, "cancel-false-alert-01", ""};
     const PracticalItem sentCalls{"sent-calls", 0, std::nullopt, std::nullopt, ""};
     const PracticalItem position{"position-time", 0, 11, std::nullopt, ""};
-    const Memory alert = {{"NotDetail/msi0", "211345670"}, {"NotDetail/nat0", "undesignated"}};
+    const Memory alert = {{"NotDetail/msi0", "211345670"}, {"NotDetail/nat0", "undesignated"},
+                          {"NotDetail/pos0", "57:35N 007:50E  10:00"}};
     const Memory polled = {{"CallWas/TC0", "53"}, {"CallWas/MSI0", "211345670"}};
     const Memory allShips = {{"CallWas/TC0", "4"}, {"CallWas/MSI0", ""}};
     Memory wrongPriority = kUrgencySent;
@@ -86,13 +99,23 @@ TEST(PracticalCheck, EachPartIsCheckedAndEveryPartMustPass)
         {"message missing an element", urgency, kUrgencySent, {}, answer(wrong("pan-pan-01")), "failed",
          "Sprechfunk: nicht bestanden"},
         {"no message written", urgency, kUrgencySent, {}, answer("  "), "not checked", "Funkmeldung"},
-        {"received alert read and answered", received, alert, {}, answer(model("received-mayday-01"), "211 345 670", "undesignated"),
+        {"received alert read and answered", received, alert, {}, reading("211 345 670", "undesignated", "57 35 N 007 50 E"),
          "passed", "MMSI der Funkstelle in Not: richtig"},
-        {"received alert, MMSI misread", received, alert, {}, answer(model("received-mayday-01"), "211345760", "undesignated"),
+        {"received alert, MMSI misread", received, alert, {}, reading("211345760", "undesignated", "57 35 N 007 50 E"),
          "failed", "abgelesen 211345760, der Controller zeigt 211345670"},
-        {"received alert, nature misread", received, alert, {}, answer(model("received-mayday-01"), "211345670", "fire, explosion"),
+        {"received alert, nature misread", received, alert, {}, reading("211345670", "fire, explosion", "57 35 N 007 50 E"),
          "failed", "Notfallart: gewählt fire, explosion"},
-        {"received alert, no MMSI entered", received, alert, {}, answer(model("received-mayday-01"), "", "undesignated"),
+        {"received alert, position in another writing", received, alert, {},
+         reading("211345670", "undesignated", "57°35'N 7°50'E"), "passed", "Position: richtig (57°35'N 7°50'E)"},
+        {"received alert, position written packed", received, alert, {}, reading("211345670", "undesignated", "5735N 00750E"),
+         "passed", "Position: richtig"},
+        {"received alert, position misread", received, alert, {}, reading("211345670", "undesignated", "57 53 N 007 50 E"),
+         "failed", "Position: abgelesen 57 53 N 007 50 E, der Controller zeigt 57°35'N 7°50'E"},
+        {"received alert, hemisphere misread", received, alert, {}, reading("211345670", "undesignated", "57 35 N 007 50 W"),
+         "failed", "Position: abgelesen"},
+        {"received alert, no position entered", received, alert, {}, reading("211345670", "undesignated", ""),
+         "not checked", "Position"},
+        {"received alert, no MMSI entered", received, alert, {}, reading("", "undesignated", "57 35 N 007 50 E"),
          "not checked", "MMSI"},
         {"false alert cancelled by voice", falseAlert, {}, {}, answer(model("cancel-false-alert-01")), "passed", "Sprechfunk"},
         {"false alert, cancellation missing", falseAlert, {}, {}, answer(wrong("cancel-false-alert-01")), "failed", "Sprechfunk"},

@@ -79,6 +79,7 @@ PracticalExamWindow::PracticalExamWindow(Controller& controller, ControllerChang
       m_card(new QTextBrowser(this)),
       m_mmsi(new QLineEdit(this)),
       m_nature(new QComboBox(this)),
+      m_position(new QLineEdit(this)),
       m_callType(new QComboBox(this)),
       m_message(new QPlainTextEdit(this)),
       m_result(new QListWidget(this)),
@@ -96,9 +97,9 @@ PracticalExamWindow::PracticalExamWindow(Controller& controller, ControllerChang
     m_disclaimer->setObjectName(QStringLiteral("disclaimer"));
     m_disclaimer->setWordWrap(true);
     m_disclaimer->setText(QStringLiteral(
-        "Nachgebildet nach den Regeln der Prüfung: vier Pflichtaufgaben und zwei oder drei weitere "
-        "Fertigkeiten, je zwei Versuche. Bestanden, wer alle Pflichtaufgaben und mindestens zwei "
-        "Fertigkeiten besteht. Es gelten die aktuellen Regeln der prüfenden Stelle."));
+        "Nach den Regeln der Prüfung nachgebildet: vier Pflichtaufgaben, zwei oder drei weitere "
+        "Fertigkeiten, je zwei Versuche; bestanden mit allen Pflichtaufgaben und mindestens zwei "
+        "Fertigkeiten. Es gelten die aktuellen Regeln der prüfenden Stelle."));
     QFont small = m_disclaimer->font();
     small.setPointSizeF(small.pointSizeF() * 0.9);
     m_disclaimer->setFont(small);
@@ -112,11 +113,13 @@ PracticalExamWindow::PracticalExamWindow(Controller& controller, ControllerChang
     m_card->setMinimumHeight(m_card->fontMetrics().height() * 5);
     m_mmsi->setObjectName(QStringLiteral("mmsiEdit"));
     m_mmsi->setMaxLength(20);
-    m_mmsi->setPlaceholderText(QStringLiteral("neun Ziffern"));
     m_nature->setObjectName(QStringLiteral("natureBox"));
     m_nature->addItem(QStringLiteral("(bitte wählen)"), QString());
     for (std::string_view nature : distressNatures())
         m_nature->addItem(fromUtf8(std::string(nature)), fromUtf8(std::string(nature)));
+    m_position->setObjectName(QStringLiteral("positionEdit"));
+    m_position->setMaxLength(40);
+    m_position->setPlaceholderText(QStringLiteral("z. B. 53 33 N 006 33 E"));
     m_callType->setObjectName(QStringLiteral("callTypeBox"));
     m_callType->addItem(QStringLiteral("(bitte wählen)"), 0);
     for (const CallTypeChoice& type : sentCallTypes())
@@ -155,6 +158,8 @@ PracticalExamWindow::PracticalExamWindow(Controller& controller, ControllerChang
     form->addRow(m_callTypeLabel, m_callType);
     form->addRow(m_mmsiLabel, m_mmsi);
     form->addRow(m_natureLabel, m_nature);
+    m_positionLabel = buddyLabel(QStringLiteral("P&osition:"), m_position, this);
+    form->addRow(m_positionLabel, m_position);
     layout->addLayout(form);
     m_messageLabel = buddyLabel(QStringLiteral("&Funkmeldung, so wie Sie sie sprechen:"), m_message, this);
     layout->addWidget(m_messageLabel);
@@ -174,7 +179,8 @@ PracticalExamWindow::PracticalExamWindow(Controller& controller, ControllerChang
     setTabOrder(m_card, m_callType);
     setTabOrder(m_callType, m_mmsi);
     setTabOrder(m_mmsi, m_nature);
-    setTabOrder(m_nature, m_message);
+    setTabOrder(m_nature, m_position);
+    setTabOrder(m_position, m_message);
     setTabOrder(m_message, m_check);
     setTabOrder(m_check, m_previous);
     setTabOrder(m_previous, m_next);
@@ -186,6 +192,8 @@ PracticalExamWindow::PracticalExamWindow(Controller& controller, ControllerChang
             showItem(static_cast<std::size_t>(row));
     });
     connect(m_check, &QPushButton::clicked, this, &PracticalExamWindow::check);
+    for (QLineEdit* edit : {m_mmsi, m_position})
+        connect(edit, &QLineEdit::returnPressed, this, &PracticalExamWindow::check);
     connect(m_previous, &QPushButton::clicked, this, [this] {
         if (m_session.current() > 0)
             showItem(m_session.current() - 1);
@@ -193,6 +201,9 @@ PracticalExamWindow::PracticalExamWindow(Controller& controller, ControllerChang
     connect(m_next, &QPushButton::clicked, this, [this] { showItem(m_session.current() + 1); });
     connect(m_end, &QPushButton::clicked, this, &PracticalExamWindow::askToEnd);
     connect(m_print, &QPushButton::clicked, this, &PracticalExamWindow::askAndPrint);
+    // Ctrl+Enter checks from the message box, as in the voice trainer.
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &PracticalExamWindow::check);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 
@@ -226,6 +237,7 @@ void PracticalExamWindow::keepAnswer()
     answer.mmsi = m_mmsi->text().toStdString();
     answer.nature = m_nature->currentData().toString().toStdString();
     answer.callType = m_callType->currentData().toInt();
+    answer.position = m_position->text().toStdString();
     m_session.setAnswer(m_session.current(), std::move(answer));
 }
 
@@ -257,21 +269,26 @@ void PracticalExamWindow::showItem(std::size_t index)
     const bool open = m_session.canAttempt(index);
     for (QWidget* w : {static_cast<QWidget*>(m_mmsiLabel), static_cast<QWidget*>(m_mmsi)})
         w->setVisible(inputs.mmsi);
-    for (QWidget* w : {static_cast<QWidget*>(m_natureLabel), static_cast<QWidget*>(m_nature)})
+    for (QWidget* w : {static_cast<QWidget*>(m_natureLabel), static_cast<QWidget*>(m_nature),
+                       static_cast<QWidget*>(m_positionLabel), static_cast<QWidget*>(m_position)})
         w->setVisible(inputs.nature);
     for (QWidget* w : {static_cast<QWidget*>(m_callTypeLabel), static_cast<QWidget*>(m_callType)})
         w->setVisible(inputs.callType);
     for (QWidget* w : {static_cast<QWidget*>(m_messageLabel), static_cast<QWidget*>(m_message)})
         w->setVisible(inputs.message);
     m_mmsiLabel->setText(inputs.callType ? QStringLiteral("Gerufene &MMSI:") : QStringLiteral("&MMSI in Not:"));
+    m_mmsi->setPlaceholderText(inputs.callType ? QStringLiteral("neun Ziffern; leer bei Rufen an alle")
+                                               : QStringLiteral("neun Ziffern"));
 
     const PracticalAnswer& answer = m_session.answer(index);
     m_message->setPlainText(fromUtf8(answer.message));
     m_mmsi->setText(fromUtf8(answer.mmsi));
     m_nature->setCurrentIndex(std::max(0, m_nature->findData(fromUtf8(answer.nature))));
     m_callType->setCurrentIndex(std::max(0, m_callType->findData(answer.callType)));
+    m_position->setText(fromUtf8(answer.position));
     for (QWidget* w : {static_cast<QWidget*>(m_message), static_cast<QWidget*>(m_mmsi),
-                       static_cast<QWidget*>(m_nature), static_cast<QWidget*>(m_callType)})
+                       static_cast<QWidget*>(m_nature), static_cast<QWidget*>(m_position),
+                       static_cast<QWidget*>(m_callType)})
         w->setEnabled(open);
     m_check->setEnabled(open);
     m_previous->setEnabled(index > 0);

@@ -70,6 +70,8 @@ private:
     QLineEdit* m_mmsi;
     QLabel* m_natureLabel;
     QComboBox* m_nature;
+    QLabel* m_positionLabel;
+    QLineEdit* m_position;
     QLabel* m_callTypeLabel;
     QComboBox* m_callType;
     QLabel* m_messageLabel;

@@ -120,8 +120,11 @@ private Q_SLOTS:
     void anExamRunsToItsVerdict()
     {
         const std::uint32_t seed = seedWithDistressAlert(practicalSource(m_material));
+        m_window->controller().WriteI("PositionGPS", "1", "54:10N");  // entered by hand earlier
         PracticalExamWindow* exam = m_window->openPracticalExam(seed);
         QVERIFY(exam && exam->isVisible());
+        // The distress alert's position comes from the navigator again.
+        QCOMPARE(QString::fromStdString(m_window->controller().ReadI("PositionGPS", "1")), QStringLiteral("53:33N"));
         QCOMPARE(exam->windowTitle(), QStringLiteral("Praktische Prüfung"));
         QVERIFY(child<QLabel>(exam, "disclaimer")->text().contains(QStringLiteral("aktuellen Regeln der prüfenden Stelle")));
         QSignalSpy finished(exam, &PracticalExamWindow::finished);
@@ -232,9 +235,12 @@ private Q_SLOTS:
         child<QLineEdit>(exam, "mmsiEdit")->setText(QString::fromStdString(mmsi));
         auto* nature = child<QComboBox>(exam, "natureBox");
         nature->setCurrentIndex(nature->findData(QStringLiteral("undesignated")));
+        child<QLineEdit>(exam, "positionEdit")->setText(QStringLiteral("57 35 N 007 50 E"));
         child<QPlainTextEdit>(exam, "messageEdit")
             ->setPlainText(QString::fromStdString(voice::modelMessage(*findCard(m_material, *task1.voice))));
-        click(exam, "checkButton");
+        QApplication::setActiveWindow(exam);
+        QVERIFY(QTest::qWaitForWindowActive(exam));
+        QTest::keyClick(child<QPlainTextEdit>(exam, "messageEdit"), Qt::Key_Return, Qt::ControlModifier);
         QCOMPARE(exam->session().state(0), PracticalItemState::Passed);
 
         // A new exam replaces the open one.
@@ -259,7 +265,9 @@ private Q_SLOTS:
         const QByteArray shot = qgetenv("TESSARO_PRACTICAL_SHOT");
         if (shot.isEmpty())
             QSKIP("TESSARO_PRACTICAL_SHOT not set");
-        const std::uint32_t seed = seedWithDistressAlert(practicalSource(m_material));
+        std::uint32_t seed = 1;
+        while (drawPracticalExam(seed, practicalSource(m_material)).tasks[0].variant != 'b')
+            ++seed;
         PracticalExamWindow* exam = m_window->openPracticalExam(seed);
         QVERIFY(QTest::qWaitForWindowExposed(exam));
         // On a 1024 x 600 screen the exam leaves the display and the keys free.
@@ -268,8 +276,13 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("exam at x %1 to %2, display and keys at x %3 to %4")
                                 .arg(exam->frameGeometry().left()).arg(exam->frameGeometry().right())
                                 .arg(keys.left()).arg(keys.right())));
-        exam->findChild<QListWidget*>(QStringLiteral("itemList"))->setCurrentRow(3);
-        child<QPlainTextEdit>(exam, "messageEdit")->setPlainText(QStringLiteral("PAN PAN, all stations, this is ..."));
+        // The received alert read with one figure wrong, the acknowledgement without RECEIVED MAYDAY.
+        const voice::Card& card = *findCard(m_material, *exam->session().item(0).voice);
+        child<QLineEdit>(exam, "mmsiEdit")->setText(QString::fromStdString(card.value("distress-mmsi")));
+        auto* nature = child<QComboBox>(exam, "natureBox");
+        nature->setCurrentIndex(nature->findData(QStringLiteral("undesignated")));
+        child<QLineEdit>(exam, "positionEdit")->setText(QStringLiteral("57 53 N 007 50 E"));
+        child<QPlainTextEdit>(exam, "messageEdit")->setPlainText(QString::fromStdString(card.value("wrong")));
         click(exam, "checkButton");
         QTest::qWait(500);
         QVERIFY(m_window->screen()->grabWindow(0).save(QString::fromLocal8Bit(shot)));
