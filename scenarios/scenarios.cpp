@@ -79,6 +79,8 @@ void StartRelayScenario(Controller& c)
     s.ReceivedIndexText = "00";
     s.StepCode = 71;
     s.ReceiveShown = true;
+    // The alert's details name the ship in distress of guide 6, whichever alert came before.
+    c.WriteI("NotDetail", "msi0", "211234560");
     for (Key k : {Key::Next, Key::Clr, Key::Digit4, Key::Digit3})
         c.setKeyEnabled(k, false);
     c.display.MainDisplay.setLine(0, "D00: 211222330; CH16; S");

@@ -107,7 +107,11 @@ TEST_F(ReceivedAlert, TheExamsAlertComesFromItsStationWithoutAGuide)
     keys("CLR");
     EXPECT_EQ(screen(), "D00: 211345670; CH16; S| show: ENT  ackn: CALL");
 
-    // The guide's scenario afterwards is its own alert again.
+    // The guides' scenarios afterwards show their own alerts again.
+    c().runMenuEntry([](Controller& ctl) { StartExamDistressAlert(ctl, "211345670"); });
+    scenario(StartRelayScenario);
+    keys("ENT NEXT NEXT");
+    EXPECT_EQ(screen(), "    ship in distress|        211234560");
     scenario(StartDistressAlertScenario);
     keys("CLR");
     EXPECT_EQ(screen(), "D00: 211234560; CH16; S| show: ENT  ackn: CALL");
