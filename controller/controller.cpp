@@ -144,13 +144,18 @@ void Controller::readStartSettings()
     WriteI("CHAbeComp", "KK", "");
     state.BlinkPhase = 0;
 
+    restoreNavigator();
+
+    panel.channelDigitsVisible = false;
+    ClockOffset = ports.clock.now().time_since_epoch();
+}
+
+void Controller::restoreNavigator()
+{
     WriteI("PositionGPS", "1", "53:33N");
     WriteI("PositionGPS", "2", "006:33E");
     WriteI("PositionGPS", "3", "true");
     WriteI("Time", "UTC", formatTime(ports.clock.now(), false));
-
-    panel.channelDigitsVisible = false;
-    ClockOffset = ports.clock.now().time_since_epoch();
 }
 
 void Controller::readDeviceConfiguration()

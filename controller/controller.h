@@ -59,6 +59,9 @@ public:
     void returnFromOtherWindow();
     /// RST pressed by the program itself (before the configuration dialog, for example).
     void reset();
+    /// The navigator's position and the clock's time as at program start, for a trainer that
+    /// starts a task afresh: what was entered by hand for an earlier task is gone.
+    void restoreNavigator();
     /// Re-reads device type, menu style, sound output and key beep from "Konfig".
     void readConfiguration();
     /// Device type and menu style only, as the reset does; updates the device label.

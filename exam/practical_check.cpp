@@ -243,7 +243,10 @@ void preparePracticalItem(Controller& c, const PracticalItem& item, const Practi
 {
     if (!(item.item == "slot1" && item.variant == 'b')) {
         c.reset();
-        // The alert's position comes from the navigator, whatever was entered by hand before.
+        // Every item starts from the navigator as at program start, so a position or time entered
+        // for an earlier item (or an earlier alert's position) never solves this one.
+        c.restoreNavigator();
+        // The alert's position comes from the navigator.
         const auto exercise = item.exercise ? material.exercises.exercises.find(*item.exercise)
                                             : material.exercises.exercises.end();
         if (exercise == material.exercises.exercises.end())
