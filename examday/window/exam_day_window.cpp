@@ -2,7 +2,6 @@
 
 #include "examday/protocol.h"
 #include "progress/areas.h"
-#include "progress/progress_record.h"
 #include "progress/progress_store.h"
 #include "radiotexts/radio_text_file.h"
 #include "radiotexts/trainer_session.h"
@@ -318,20 +317,6 @@ void ExamDayWindow::showState()
     m_start->setEnabled(current && (!running || radioText));
     m_skip->setEnabled(current.has_value());
     m_protocol->setHtml(protocolHtml());
-    if (!current)
-        finishDay();
-}
-
-void ExamDayWindow::finishDay()
-{
-    if (m_recorded)
-        return;
-    m_recorded = true;
-    std::vector<std::string> notPassed;
-    for (const Part part : examday::kParts)
-        if (m_day.result(part).state != PartState::Passed)
-            notPassed.emplace_back(examday::partTitle(part));
-    recordProgress(area::kPractical, "Prüfungstag", m_day.passed(), notPassed);
 }
 
 bool ExamDayWindow::saveProtocolPdf(const QString& file, QString* problem) const

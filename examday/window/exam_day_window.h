@@ -66,7 +66,6 @@ private:
     std::int64_t lastResultId() const;
     void tick();
     void showState();
-    void finishDay();
 
     QString m_progressFile;
     QString m_programFolder;
@@ -76,7 +75,6 @@ private:
     QPointer<RadioTextsWindow> m_radioTexts;
     QTimer m_clock;
     QElapsedTimer m_sinceTick;
-    bool m_recorded = false;
 
     QTreeWidget* m_parts;
     QLabel* m_instruction;
