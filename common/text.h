@@ -26,4 +26,7 @@ std::string centredOnDisplay(std::string_view text, std::size_t width);
 /// Cuts text to at most `maxLength` characters (the fixed string lengths of the device).
 std::string cut(std::string_view text, std::size_t maxLength);
 
+/// Text to stand in an HTML page as written: & < > and " become entities.
+std::string htmlEscaped(std::string_view text);
+
 } // namespace tessaro

@@ -1,24 +1,10 @@
 #include "protocol.h"
 
+#include "common/text.h"
+
 namespace tessaro::examday {
 
 namespace {
-
-std::string escaped(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
 
 std::string_view stateColour(PartState state)
 {
@@ -41,16 +27,16 @@ std::string_view rulesNotice()
 std::string protocolHtml(const ExamDay& day, std::string_view when)
 {
     std::string html = "<h1>Prüfungsprotokoll</h1>";
-    html += "<p>Prüfungstag vom " + escaped(when) + "<br>Funktext: " + escaped(day.textTitle()) + "</p>";
+    html += "<p>Prüfungstag vom " + htmlEscaped(when) + "<br>Funktext: " + htmlEscaped(day.textTitle()) + "</p>";
     html += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"4\" width=\"100%\">"
             "<tr><th align=\"left\">Teil</th><th align=\"left\">Ergebnis</th><th align=\"left\">Einzelheiten</th></tr>";
     for (const Part part : kParts) {
         const PartResult& result = day.result(part);
-        html += "<tr><td valign=\"top\">" + escaped(partTitle(part)) + "</td><td valign=\"top\"><font color=\""
-              + std::string(stateColour(result.state)) + "\">" + escaped(stateText(result.state)) + "</font></td><td>"
-              + escaped(result.summary);
+        html += "<tr><td valign=\"top\">" + htmlEscaped(partTitle(part)) + "</td><td valign=\"top\"><font color=\""
+              + std::string(stateColour(result.state)) + "\">" + htmlEscaped(stateText(result.state)) + "</font></td><td>"
+              + htmlEscaped(result.summary);
         for (const auto& line : result.details)
-            html += "<br>" + escaped(line);
+            html += "<br>" + htmlEscaped(line);
         html += "</td></tr>";
     }
     html += "</table>";
@@ -60,7 +46,7 @@ std::string protocolHtml(const ExamDay& day, std::string_view when)
     html += "</h2>";
     if (finished && !day.passed())
         html += "<p>Bestanden ist der Prüfungstag, wenn jeder Teil bestanden ist.</p>";
-    html += "<p><i>" + escaped(rulesNotice()) + "</i></p>";
+    html += "<p><i>" + htmlEscaped(rulesNotice()) + "</i></p>";
     return html;
 }
 

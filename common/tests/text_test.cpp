@@ -41,3 +41,9 @@ TEST(Text, FitFieldPadsOrCuts)
     for (const auto& c : cases)
         EXPECT_EQ(fitField(c.text, c.width, c.align), c.expected) << c.text << " width " << c.width;
 }
+
+TEST(Text, HtmlEscapedKeepsTextAsWritten)
+{
+    EXPECT_EQ(htmlEscaped("Fire <aft> & \"smoke\" über"), "Fire &lt;aft&gt; &amp; &quot;smoke&quot; über");
+    EXPECT_EQ(htmlEscaped("&amp;"), "&amp;amp;") << "an entity in the text is text";
+}

@@ -1,5 +1,7 @@
 #include "radiotexts/window/result_html.h"
 
+#include "common/text.h"
+
 #include <algorithm>
 
 namespace tessaro::radiotexts {
@@ -11,19 +13,12 @@ constexpr std::string_view kWrong = "#c62828";    // red
 constexpr std::string_view kSpelling = "#ef6c00"; // orange
 constexpr std::string_view kRight = "#2e7d32";    // green
 
+// Escaped, with the text's line breaks kept.
 std::string escaped(std::string_view text)
 {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\n': out += "<br>"; break;
-        default: out += c;
-        }
-    }
+    std::string out = htmlEscaped(text);
+    for (std::size_t at = out.find('\n'); at != std::string::npos; at = out.find('\n', at))
+        out.replace(at, 1, "<br>");
     return out;
 }
 
