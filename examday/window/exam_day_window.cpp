@@ -217,6 +217,9 @@ void ExamDayWindow::runTheory()
     Q_EMIT theoryRequested();  // returns when the question module has been closed
     m_day.recordTheory(newTheoryOutcome(before));
     showState();
+    // The main window comes back in front; the day goes on here.
+    raise();
+    activateWindow();
 }
 
 std::int64_t ExamDayWindow::lastResultId() const
