@@ -18,6 +18,8 @@ constexpr std::string_view kSentCallKeys[] = {"Ruftyp", "Priorität", "Gerufene 
 
 // Calls addressed to one station (or group) show its MMSI in the sent-call list; the others go to
 // all stations, and a relay shows the ship in distress there.
+constexpr int kRelayToAllShips = 57;
+
 bool hasCalledStation(int code)
 {
     return code == 2 || code == 3 || code == 5 || code == 51 || code == 53 || code == 54;
@@ -233,9 +235,12 @@ const std::vector<std::string_view>& distressNatures()
 ItemBaseline takeBaseline(const MemoryReader& memory)
 {
     ItemBaseline baseline;
-    for (int slot = 0; slot < kSentCallSlots; ++slot)
+    for (int slot = 0; slot < kSentCallSlots; ++slot) {
         for (std::string_view field : kCallFields)
             baseline.sentCalls += memory(kSentCalls, callKey(field, slot)) + '\n';
+        if (parseCode(memory(kSentCalls, callKey("TC", slot))) == kRelayToAllShips)
+            ++baseline.relaysToAllShips;
+    }
     return baseline;
 }
 
@@ -319,8 +324,17 @@ AttemptCheck checkPracticalAttempt(const PracticalItem& item, const PracticalMat
 
     if (item.exercise)
         check.parts.push_back(checkDsc(material.exercises.exercises.at(*item.exercise), memory, baseline));
-    if (inputs.nature)
+    if (inputs.nature) {
         check.parts.push_back(readReceivedAlert(memory, answer));
+        // Relaying a received alert to all ships is for coast stations; a ship listens on 16 and
+        // informs the coast station.
+        if (takeBaseline(memory).relaysToAllShips > baseline.relaysToAllShips)
+            check.parts.push_back({"DSC-Teil", false,
+                                   {"Sie haben den Notalarm per DSC an alle Schiffe weitergegeben. Das ist Sache der "
+                                    "Küstenfunkstellen: Ein Schiff hört auf Kanal 16 und benachrichtigt die "
+                                    "Küstenfunkstelle."},
+                                   std::nullopt});
+    }
     if (inputs.callType)
         check.parts.push_back(readSentCall(sentCode, memory, answer));
     if (card)

@@ -47,6 +47,7 @@ struct PracticalAnswer {
 /// call counts only a call sent since, never one left from earlier practice.
 struct ItemBaseline {
     std::string sentCalls;
+    int relaysToAllShips = 0;  ///< entries of the sent-call list that relay an alert to all ships
 };
 
 ItemBaseline takeBaseline(const MemoryReader& memory);

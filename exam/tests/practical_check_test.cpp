@@ -85,6 +85,8 @@ TEST(PracticalCheck, EachPartIsCheckedAndEveryPartMustPass)
     const PracticalItem position{"position-time", 0, 11, std::nullopt, ""};
     const Memory alert = {{"NotDetail/msi0", "211345670"}, {"NotDetail/nat0", "undesignated"},
                           {"NotDetail/pos0", "57:35N 007:50E  10:00"}};
+    Memory relayedToAll = alert;
+    relayedToAll["CallWas/TC0"] = "57";
     const Memory polled = {{"CallWas/TC0", "53"}, {"CallWas/MSI0", "211345670"}};
     const Memory allShips = {{"CallWas/TC0", "4"}, {"CallWas/MSI0", ""}};
     Memory wrongPriority = kUrgencySent;
@@ -117,6 +119,10 @@ TEST(PracticalCheck, EachPartIsCheckedAndEveryPartMustPass)
          "not checked", "Position"},
         {"received alert, no MMSI entered", received, alert, {}, reading("", "undesignated", "57 35 N 007 50 E"),
          "not checked", "MMSI"},
+        {"received alert relayed to all ships", received, relayedToAll, {}, reading("211345670", "undesignated", "57 35 N 007 50 E"),
+         "failed", "Das ist Sache der Küstenfunkstellen"},
+        {"received alert, a relay to all ships from earlier practice", received, relayedToAll, relayedToAll,
+         reading("211345670", "undesignated", "57 35 N 007 50 E"), "passed", "Position: richtig"},
         {"false alert cancelled by voice", falseAlert, {}, {}, answer(model("cancel-false-alert-01")), "passed", "Sprechfunk"},
         {"false alert, cancellation missing", falseAlert, {}, {}, answer(wrong("cancel-false-alert-01")), "failed", "Sprechfunk"},
         {"sent call read", sentCalls, polled, {}, answer("", "211345670", "", 53), "passed", "Rufart: richtig"},
