@@ -6,9 +6,10 @@
 
 namespace tessaro::radiotexts {
 
-TrainerSession::TrainerSession(RadioText text, bool examMode)
+TrainerSession::TrainerSession(RadioText text, bool examMode, bool withDictation)
     : m_text(std::move(text))
     , m_examMode(examMode)
+    , m_withDictation(withDictation)
     , m_sentences(hasDictation() ? dictationSentences(m_text.text) : std::vector<std::string>{})
 {
 }

@@ -16,12 +16,13 @@ public:
     static constexpr int kExamReadings = 2;
     static constexpr long kTranslationMilliseconds = 15L * 60 * 1000;
 
-    TrainerSession(RadioText text, bool examMode);
+    /// `withDictation` false: an English text is only translated (its dictation was left out).
+    TrainerSession(RadioText text, bool examMode, bool withDictation = true);
 
     const RadioText& text() const { return m_text; }
     bool isExamMode() const { return m_examMode; }
     /// Only English texts are dictated.
-    bool hasDictation() const { return m_text.direction == Direction::EnglishToGerman; }
+    bool hasDictation() const { return m_withDictation && m_text.direction == Direction::EnglishToGerman; }
 
     /// The sentences as the trainer reads them aloud (see dictationSentences()); none for German texts.
     const std::vector<std::string>& spokenSentences() const { return m_sentences; }
@@ -51,6 +52,7 @@ public:
 private:
     RadioText m_text;
     bool m_examMode = false;
+    bool m_withDictation = true;
     std::vector<std::string> m_sentences;
     int m_readings = 0;
     bool m_clockStarted = false;

@@ -78,8 +78,10 @@ QString instruction(const examday::ExamDay& day)
                        : QStringLiteral("Als Nächstes das Diktat eines englischen Funktextes (15 Minuten), danach die "
                                         "Übersetzung desselben Textes ins Deutsche (15 Minuten).");
     case Part::Translation:
-        return QStringLiteral("Die Übersetzung läuft im Fenster „Funktexte“ auf der Seite „Übersetzung“: 15 Minuten, "
-                              "dann wird sie eingesammelt.");
+        return running ? QStringLiteral("Die Übersetzung läuft im Fenster „Funktexte“ auf der Seite „Übersetzung“: "
+                                        "15 Minuten, dann wird sie eingesammelt.")
+                       : QStringLiteral("Als Nächstes die Übersetzung eines englischen Funktextes ins Deutsche "
+                                        "(15 Minuten).");
     case Part::Practical:
         return running ? QStringLiteral("Die praktische Prüfung läuft am Controller und im Fenster „Praktische Prüfung“.")
                        : QStringLiteral("Zuletzt die praktische Prüfung am Controller: vier Pflichtaufgaben und weitere "
@@ -204,8 +206,6 @@ void ExamDayWindow::skipPart()
     if (answer != QMessageBox::Yes)
         return;
     m_day.skipCurrent();
-    if (*part == Part::Dictation && m_day.current() == Part::Translation)
-        m_day.startCurrent();  // the text is already on the screen
     showState();
 }
 
@@ -266,7 +266,8 @@ void ExamDayWindow::runRadioText()
                     showState();
                 });
     }
-    if (!m_radioTexts->startExam(m_textFile))
+    // Left out, the dictation no longer hides the text from its translation.
+    if (!m_radioTexts->startExam(m_textFile, m_day.current() == Part::Dictation))
         return;
     m_day.startCurrent();
     m_sinceTick.start();

@@ -233,7 +233,7 @@ QWidget* RadioTextsWindow::buildTranslationPage()
     return page;
 }
 
-bool RadioTextsWindow::startExam(const QString& textFile)
+bool RadioTextsWindow::startExam(const QString& textFile, bool withDictation)
 {
     auto reading = radiotexts::loadRadioText(textFile.toStdString());
     if (!reading.text) {
@@ -250,7 +250,7 @@ bool RadioTextsWindow::startExam(const QString& textFile)
         m_examBox->setChecked(true);
     }
     m_note->hide();
-    startSession(std::move(*reading.text), true);
+    startSession(std::move(*reading.text), true, withDictation);
     return true;
 }
 
@@ -274,11 +274,11 @@ void RadioTextsWindow::chooseText(int index)
     startSession(m_texts[static_cast<std::size_t>(index)], m_examBox->isChecked());
 }
 
-void RadioTextsWindow::startSession(radiotexts::RadioText text, bool examMode)
+void RadioTextsWindow::startSession(radiotexts::RadioText text, bool examMode, bool withDictation)
 {
     stopReading();
     m_clock.stop();
-    m_session = std::make_unique<radiotexts::TrainerSession>(std::move(text), examMode);
+    m_session = std::make_unique<radiotexts::TrainerSession>(std::move(text), examMode, withDictation);
     m_dictation->clear();
     m_translation->clear();
     m_dictationResult->clear();

@@ -35,7 +35,8 @@ public:
     /// Runs one text in the exam mode (two readings only, the 15-minute translation): the text
     /// is fixed until the window closes or another exam starts. A text file that cannot be read
     /// gives a German message in the window and false.
-    bool startExam(const QString& textFile);
+    /// Without dictation an English text goes straight to its translation.
+    bool startExam(const QString& textFile, bool withDictation = true);
     bool isExamMode() const;
     /// The exam mode's 15 minutes for the translation have run out.
     bool isTranslationTimeUp() const;
@@ -49,7 +50,7 @@ private:
     QWidget* buildDictationPage();
     QWidget* buildTranslationPage();
     void chooseText(int index);
-    void startSession(radiotexts::RadioText text, bool examMode);
+    void startSession(radiotexts::RadioText text, bool examMode, bool withDictation = true);
     void readWhole();
     void readSentence();
     void read(const std::string& text);

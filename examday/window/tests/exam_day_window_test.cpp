@@ -1,5 +1,7 @@
 #include "examday/window/exam_day_window.h"
 
+#include "app/tests/modal_watcher.h"
+
 #include "progress/areas.h"
 #include "progress/progress_store.h"
 #include "radiotexts/window/radio_texts_window.h"
@@ -130,6 +132,27 @@ TEST_F(ExamDayWindowTest, ATheoryPartWithoutEvaluatedSheetFailsAndAnUnwritablePd
     QString problem;
     EXPECT_FALSE(window.saveProtocolPdf(folder.path() + QStringLiteral("/fehlt/protokoll.pdf"), &problem));
     EXPECT_TRUE(problem.contains(QStringLiteral("konnte nicht"))) << problem.toStdString();
+}
+
+TEST_F(ExamDayWindowTest, ADictationLeftOutBeforeItBeganLeavesTheTranslationToBeStarted)
+{
+    ExamDayWindow window(folder.path(), progressFile(), 2);
+    QTest::mouseClick(child<QPushButton>(&window, "start"), Qt::LeftButton);  // theory: no sheet
+    {
+        ModalWatcher watcher(QStringLiteral("&Yes"));
+        QTest::mouseClick(child<QPushButton>(&window, "skip"), Qt::LeftButton);
+        ASSERT_EQ(watcher.texts.size(), 1);
+    }
+    EXPECT_EQ(window.day().result(Part::Dictation).state, PartState::Skipped);
+    EXPECT_EQ(window.day().result(Part::Translation).state, PartState::Waiting) << "no window shows the text yet";
+
+    QTest::mouseClick(child<QPushButton>(&window, "start"), Qt::LeftButton);
+    RadioTextsWindow* texts = window.radioTextsWindow();
+    ASSERT_NE(texts, nullptr);
+    EXPECT_EQ(window.day().result(Part::Translation).state, PartState::Running);
+    EXPECT_FALSE(child<QTabWidget>(texts, "tabs")->isTabEnabled(0)) << "no dictation any more";
+    translate(texts);
+    EXPECT_EQ(window.day().result(Part::Translation).state, PartState::Passed);
 }
 
 TEST_F(ExamDayWindowTest, WithoutEnglishTextTheRadioTextPartsCannotStart)
