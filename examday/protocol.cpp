@@ -4,8 +4,6 @@
 
 namespace tessaro::examday {
 
-namespace {
-
 std::string_view stateColour(PartState state)
 {
     switch (state) {
@@ -15,8 +13,6 @@ std::string_view stateColour(PartState state)
     default: return "#000000";
     }
 }
-
-} // namespace
 
 std::string_view rulesNotice()
 {

@@ -6,6 +6,10 @@
 
 namespace tessaro::examday {
 
+/// The colour of a part's state ("#006400" passed, "#b00000" failed or left out, black else),
+/// the same in the window's list and on the printed protocol.
+std::string_view stateColour(PartState state);
+
 /// The notice every protocol and the exam day window carry: the trainer models the exam, the
 /// examining body decides.
 std::string_view rulesNotice();

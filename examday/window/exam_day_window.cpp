@@ -300,9 +300,9 @@ void ExamDayWindow::showState()
         auto* row = m_parts->topLevelItem(static_cast<int>(i));
         row->setText(1, fromUtf8(examday::stateText(result.state)));
         row->setText(2, fromUtf8(result.summary));
-        const QColor colour = result.state == PartState::Passed ? QColor(0, 100, 0)
-                            : result.state == PartState::Failed || result.state == PartState::Skipped ? QColor(176, 0, 0)
-                                                                                                     : QColor();
+        const bool marked = result.state == PartState::Passed || result.state == PartState::Failed
+                            || result.state == PartState::Skipped;
+        const QColor colour = marked ? QColor(fromUtf8(examday::stateColour(result.state))) : QColor();
         for (int column = 1; column < 3; ++column)
             row->setForeground(column, colour.isValid() ? QBrush(colour) : QBrush());
     }
